@@ -1,0 +1,22 @@
+// The application object as the game sees it: its title, its folder, and the sender of events
+// that come from no window.
+#pragma once
+
+#include "platform/Types.h"
+
+#include <QString>
+
+class TApplication : public TObject {
+public:
+    QString Title() const { return FTitle; }
+    // Also becomes Qt's display name, which dialogs without a caption of their own show.
+    void SetTitle(const QString& title);
+
+    // The folder of the running executable, ending in '/'.
+    static QString ExeDir();
+
+private:
+    QString FTitle;
+};
+
+extern TApplication* const Application;

@@ -1,0 +1,94 @@
+// An off-screen picture with its canvas: a QImage, one QPainter kept open on it, and the
+// "modified" flag that the canvas's own fills and text output raise.
+#pragma once
+
+#include "platform/Types.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class TBitmap;
+
+// The font of a canvas. Height follows the classic convention: a negative value is the
+// character height in pixels without internal leading (the em size), a positive one the cell
+// height. Charset is kept for callers that set it; text is Unicode throughout.
+struct TFontSpec {
+    int Charset = 1;
+    QString Name = QStringLiteral("Sans Serif");
+    int Height = -12;
+    TColor Color = 0x000000;
+};
+
+// The drawing surface of one bitmap. Fills and text output change pixels and set the bitmap's
+// Modified flag; measuring text does not, and neither does drawing through Painter() (sprites).
+class TCanvas {
+public:
+    explicit TCanvas(TBitmap& owner);
+
+    TColor BrushColor = 0xFFFFFF;
+
+    TColor FontColor() const { return FFont.Color; }
+    void SetFontColor(TColor color) { FFont.Color = color; }
+    void SetFontCharset(int charset) { FFont.Charset = charset; }
+    void SetFontName(const QString& name);
+    void SetFontHeight(int height);
+    const TFontSpec& Font() const { return FFont; }
+
+    // Fills the rectangle (right and bottom exclusive) with the brush colour.
+    void FillRect(const TRect& rect);
+    // Fills the rectangle with the brush colour, then writes the text with its top-left corner at
+    // (x, y), clipped to the rectangle.
+    void TextRect(const TRect& rect, int x, int y, const QString& text);
+    // Writes the text at (x, y) on a brush-coloured background of exactly TextWidth x TextHeight.
+    void TextOut(int x, int y, const QString& text);
+    int TextWidth(const QString& text) const;
+    // Ascent plus descent of the canvas font, whatever the text.
+    int TextHeight(const QString& text) const;
+
+    // The painter that stays open on the bitmap; drawing through it leaves Modified alone.
+    QPainter& Painter() { return FPainter; }
+
+private:
+    friend class TBitmap;
+    void ApplyFont();
+    void DrawText(int x, int y, const QString& text);
+
+    TBitmap& FOwner;
+    QPainter FPainter;
+    TFontSpec FFont;
+    QFont FQFont;
+    std::optional<QFontMetrics> FMetrics;
+};
+
+// A 32-bit RGB picture, white when created or resized.
+class TBitmap {
+public:
+    TBitmap();
+    ~TBitmap();
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
+
+    // Resizing counts as a change, as it does for the classic bitmap: Modified becomes true.
+    void SetSize(int width, int height);
+    int Width() const { return FImage.width(); }
+    int Height() const { return FImage.height(); }
+
+    TCanvas* Canvas() { return FCanvas.get(); }
+    // The pixels. The canvas keeps painting into this very buffer, so a caller that keeps a
+    // picture for later must take a deep copy (QImage::copy), not an implicitly shared one.
+    const QImage& Image() const { return FImage; }
+
+    bool Modified() const { return FModified; }
+    void SetModified(bool modified) { FModified = modified; }
+
+private:
+    friend class TCanvas;
+    QImage FImage;
+    std::unique_ptr<TCanvas> FCanvas;
+    bool FModified = false;
+};

@@ -1,0 +1,120 @@
+// The wave player over SDL2's audio subsystem and its queue: the device is opened once with a
+// fixed format, each sound is converted to that format and queued; clearing the queue cuts off.
+#include "platform/WavePlayer.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+class TAudioDevice {
+public:
+    ~TAudioDevice() {
+        if (FDevice != 0) SDL_CloseAudioDevice(FDevice);
+        if (FInitialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    // The open device, or 0 when none could be opened; tries only once per run.
+    SDL_AudioDeviceID Device() {
+        if (!FTried) Open();
+        return FDevice;
+    }
+    const SDL_AudioSpec& Spec() const { return FSpec; }
+
+private:
+    void Open() {
+        FTried = true;
+        // Qt owns the process's signals; SDL must not install handlers of its own.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+        }
+        FInitialised = true;
+        SDL_AudioSpec want{};
+        want.freq = 44100;
+        want.format = AUDIO_S16SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        FDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &FSpec, 0);
+        if (FDevice == 0) {
+            // No usable device: play into the silent driver so that everything else still works.
+            SDL_AudioQuit();
+            if (SDL_AudioInit("dummy") == 0)
+                FDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &FSpec, 0);
+        }
+    }
+
+    bool FTried = false;
+    bool FInitialised = false;
+    SDL_AudioDeviceID FDevice = 0;
+    SDL_AudioSpec FSpec{};
+};
+
+TAudioDevice& Audio() {
+    static TAudioDevice device;
+    return device;
+}
+
+// Decodes a RIFF WAVE from memory into the device's format; empty on any failure.
+std::vector<uint8_t> Decode(const uint8_t* data, size_t size, const SDL_AudioSpec& target) {
+    std::vector<uint8_t> out;
+    if (data == nullptr || size == 0 || size > size_t(INT32_MAX)) return out;
+    SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
+    if (rw == nullptr) return out;
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length) == nullptr) return out;
+    if (length > 0) {
+        SDL_AudioCVT cvt;
+        int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, target.format,
+                                      target.channels, target.freq);
+        if (built == 0) {
+            out.assign(buffer, buffer + length);
+        } else if (built > 0) {
+            std::vector<uint8_t> work(size_t(length) * size_t(cvt.len_mult));
+            std::memcpy(work.data(), buffer, length);
+            cvt.buf = work.data();
+            cvt.len = int(length);
+            if (SDL_ConvertAudio(&cvt) == 0) {
+                work.resize(size_t(cvt.len_cvt));
+                out = std::move(work);
+            }
+        }
+    }
+    SDL_FreeWAV(buffer);
+    // Whole sample frames only: a truncated tail must not reach the device.
+    int frame = int(SDL_AUDIO_BITSIZE(target.format) / 8) * target.channels;
+    if (frame > 0) out.resize(out.size() - out.size() % size_t(frame));
+    return out;
+}
+
+} // namespace
+
+namespace WavePlayer {
+
+bool Play(const uint8_t* data, size_t size) {
+    SDL_AudioDeviceID device = Audio().Device();
+    if (device == 0) return false;
+    SDL_ClearQueuedAudio(device);
+    std::vector<uint8_t> pcm = Decode(data, size, Audio().Spec());
+    if (pcm.empty()) return false;
+    if (SDL_QueueAudio(device, pcm.data(), Uint32(pcm.size())) != 0) return false;
+    SDL_PauseAudioDevice(device, 0);
+    return true;
+}
+
+void Stop() {
+    SDL_AudioDeviceID device = Audio().Device();
+    if (device != 0) SDL_ClearQueuedAudio(device);
+}
+
+uint32_t QueuedBytes() {
+    SDL_AudioDeviceID device = Audio().Device();
+    return device != 0 ? SDL_GetQueuedAudioSize(device) : 0;
+}
+
+} // namespace WavePlayer
