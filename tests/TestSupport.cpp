@@ -1,5 +1,62 @@
 // Shared fixtures of the tests.
 #include "TestSupport.h"
 
+#include "platform/Screen.h"
+
+#include <QPainter>
+
 QString SourceDir() { return QStringLiteral(PLATTERDASH_SOURCE_DIR "/"); }
 QString BinaryDir() { return QStringLiteral(PLATTERDASH_BINARY_DIR "/"); }
+
+TColor TestSpriteColor(int index) { return RGBColor(uint8_t(10 * index + 5), 17, 250); }
+
+QImage MakeTestSheet() {
+    QImage sheet(128, 192, QImage::Format_ARGB32);
+    sheet.fill(Qt::transparent);
+    QPainter painter(&sheet);
+    for (int i = 0; i < 22; ++i) {
+        TColor c = TestSpriteColor(i);
+        painter.fillRect((i % 4) * 32, (i / 4) * 32, 32, 32, QColor(RedOf(c), GreenOf(c), BlueOf(c)));
+    }
+    return sheet;
+}
+
+TColor PixelAt(const QImage& image, int x, int y) {
+    QRgb p = image.pixel(x, y);
+    return RGBColor(uint8_t(qRed(p)), uint8_t(qGreen(p)), uint8_t(qBlue(p)));
+}
+
+void TRecordingSound::Play(TSoundCue cue) {
+    if (Enabled && int(cue) < SoundCueCount) Played.push_back(cue);
+}
+
+void TCountingFormCanvas::CopyRect(const TRect&, const TBitmap&, const TRect&) { ++Presents; }
+
+TGameWorld::TGameWorld() {
+    GameSystem = new TGameSystem;
+    GameScreen = new TGameScreen;
+    GameSound = Sound = new TRecordingSound;
+    Sprites.LoadSheet(MakeTestSheet(), 22);
+    GameScreen->FormCanvas = &Window;
+    GameScreen->ImageList = &Sprites;
+}
+
+TGameWorld::~TGameWorld() {
+    GameSystem->SetMode(gmClosing);
+    delete GameSound;
+    GameSound = nullptr;
+    delete GameScreen;
+    GameScreen = nullptr;
+    delete GameSystem;
+    GameSystem = nullptr;
+    Screen->SetCursor(crDefault);
+}
+
+int TGameWorld::CountOf(TUnitKind kind, bool aliveOnly) {
+    int n = 0;
+    for (int32_t i = 0; i < GameSystem->Units->Count(); ++i) {
+        TGameUnit* u = GameSystem->Units->Items(i);
+        if (u->Kind == kind && (!aliveOnly || u->Alive)) ++n;
+    }
+    return n;
+}

@@ -1,8 +1,52 @@
 // Shared fixtures of the tests.
 #pragma once
 
+#include "game/GameSystem.h"
+#include "platform/ImageList.h"
+#include "view/GameScreen.h"
+#include "view/GameSound.h"
+
+#include <QImage>
 #include <QString>
+#include <memory>
+#include <vector>
 
 // The folder of the source tree and of the build tree, ending in '/'.
 QString SourceDir();
 QString BinaryDir();
+
+// The colour a test sheet gives sprite `index`: every cell is an opaque square of its own colour,
+// so a pixel tells which sprite covers it.
+TColor TestSpriteColor(int index);
+QImage MakeTestSheet();
+// The colour of a pixel of a bitmap as $00BBGGRR.
+TColor PixelAt(const QImage& image, int x, int y);
+
+// Records the cues instead of playing them.
+class TRecordingSound : public TGameSound {
+public:
+    void Play(TSoundCue cue) override;
+    std::vector<TSoundCue> Played;
+};
+
+// Counts the frames presented to the window.
+class TCountingFormCanvas : public TFormCanvas {
+public:
+    void CopyRect(const TRect& dest, const TBitmap& bitmap, const TRect& source) override;
+    int Presents = 0;
+};
+
+// The four game singletons of a running program, with a test sprite sheet and recorded sound;
+// sets the globals on construction and clears them in the program's teardown order.
+class TGameWorld {
+public:
+    TGameWorld();
+    ~TGameWorld();
+
+    TRecordingSound* Sound = nullptr;
+    TCountingFormCanvas Window;
+    TImageList Sprites{32, 32};
+
+    // Counts of the units of one kind, and of the live ones.
+    static int CountOf(TUnitKind kind, bool aliveOnly = false);
+};
