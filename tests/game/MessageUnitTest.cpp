@@ -1,0 +1,124 @@
+// The banners: title and "Ready." cover the field, the result band keeps the last frame.
+#include "TestSupport.h"
+
+#include "game/MessageUnit.h"
+#include "platform/Application.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MessageUnitTest : public ::testing::Test {
+protected:
+    MessageUnitTest() {
+        Application->SetTitle(QStringLiteral("Platterdash"));
+        GameScreen->Canvas->BrushColor = 0x123456;
+        GameScreen->Canvas->FillRect(GameRect);
+    }
+    const QImage& Picture() const { return GameScreen->Bitmap->Image(); }
+    // The smallest rectangle holding the pixels that are neither of the two colours.
+    TRect InkExtent(TColor a, TColor b) const {
+        TRect r{1000, 1000, -1, -1};
+        for (int y = 0; y < 320; ++y)
+            for (int x = 0; x < 384; ++x) {
+                TColor c = PixelAt(Picture(), x, y);
+                if (c == a || c == b) continue;
+                r = {std::min(r.Left, x), std::min(r.Top, y), std::max(r.Right, x + 1),
+                     std::max(r.Bottom, y + 1)};
+            }
+        return r;
+    }
+    TGameWorld World;
+};
+
+} // namespace
+
+TEST_F(MessageUnitTest, TitleAndReadyCoverTheFieldWithCentredWhiteText) {
+    struct Case { TGameMode mode; QString text; };
+    for (const Case& c : {Case{gmTitle, QStringLiteral("Platterdash")},
+                          Case{gmReady, QStringLiteral("Ready.")}}) {
+        GameSystem->SetMode(c.mode);
+        GameSystem->Step();
+        EXPECT_EQ(GameSystem->Units->Count(), 1); // drawn once, dead, gone at the next step
+        EXPECT_FALSE(GameSystem->Units->Items(0)->Alive);
+        EXPECT_EQ(PixelAt(Picture(), 0, 0), 0x00C000u);
+        EXPECT_EQ(PixelAt(Picture(), 383, 319), 0x00C000u);
+
+        TCanvas* canvas = GameScreen->Canvas;
+        const int tw = canvas->TextWidth(c.text), th = canvas->TextHeight(c.text);
+        const int x = (384 - tw) / 2, y = (320 - th) / 2;
+        // Every non-green pixel lies in the text's box, and white ink is there.
+        TRect ink = InkExtent(0x00C000, 0x00C000);
+        EXPECT_GE(ink.Left, x);
+        EXPECT_LE(ink.Right, x + tw + 1);
+        EXPECT_GE(ink.Top, y);
+        EXPECT_LE(ink.Bottom, y + th);
+        // White ink, antialiased onto the green: count the pixels that are mostly white.
+        int white = 0;
+        for (int py = y; py < y + th; ++py)
+            for (int px = x; px < x + tw; ++px) white += RedOf(PixelAt(Picture(), px, py)) > 160;
+        EXPECT_GT(white, 4 * c.text.size());
+        GameSystem->Step();
+        EXPECT_EQ(GameSystem->Units->Count(), 0);
+    }
+}
+
+TEST_F(MessageUnitTest, ResultBandKeepsTheLastFrameAndStandsBetweenItsSprites) {
+    struct Case { int32_t score, high; QString words; int left, right; };
+    const Case cases[] = {
+        {0, 0, QStringLiteral("High-score!!"), 18, 20},
+        {7, 7, QStringLiteral("High-score!!"), 18, 20}, // a tie counts as a high score
+        {12, 5, QStringLiteral("High-score!!"), 18, 20},
+        {3, 5, QStringLiteral("Game Over!"), 19, 21},
+    };
+    for (const Case& c : cases) {
+        GameScreen->Canvas->BrushColor = 0x123456;
+        GameScreen->Canvas->FillRect(GameRect);
+        GameSystem->SetMode(gmPlaying);
+        GameSystem->Units->Clear();
+        GameSystem->Score = c.score;
+        GameSystem->HighScore = c.high;
+        GameSystem->SetMode(gmGameOver);
+        World.Window.Presents = 0;
+        GameSystem->Step();
+        EXPECT_EQ(World.Window.Presents, 1);
+
+        const QString text = QStringLiteral(" ") + c.words + QStringLiteral("  Score: ") +
+                             QString::number(c.score) + QStringLiteral(" ");
+        TCanvas* canvas = GameScreen->Canvas;
+        const int tw = canvas->TextWidth(text), th = canvas->TextHeight(text);
+        const int x = (384 - tw) / 2, y = (320 - th) / 2;
+        // The band: its corners light green, the pixels just outside it still the old frame.
+        EXPECT_EQ(PixelAt(Picture(), x, y), 0x00E000u);
+        EXPECT_EQ(PixelAt(Picture(), x + tw - 1, y + th - 1), 0x00E000u);
+        EXPECT_EQ(PixelAt(Picture(), x + 40, y - 1), 0x123456u);
+        EXPECT_EQ(PixelAt(Picture(), x + 40, y + th), 0x123456u);
+        EXPECT_EQ(PixelAt(Picture(), 0, 0), 0x123456u);
+        // The decorations stand at y 144 directly beside the band, whatever its height.
+        EXPECT_EQ(PixelAt(Picture(), x - 32, 144), TestSpriteColor(c.left));
+        EXPECT_EQ(PixelAt(Picture(), x - 1, 175), TestSpriteColor(c.left));
+        EXPECT_EQ(PixelAt(Picture(), x - 33, 144), 0x123456u);
+        EXPECT_EQ(PixelAt(Picture(), x - 32, 143), 0x123456u);
+        EXPECT_EQ(PixelAt(Picture(), x + tw, 144), TestSpriteColor(c.right));
+        EXPECT_EQ(PixelAt(Picture(), x + tw + 31, 175), TestSpriteColor(c.right));
+        EXPECT_EQ(PixelAt(Picture(), x + tw + 32, 175), 0x123456u);
+        EXPECT_EQ(PixelAt(Picture(), x + tw + 31, 176), 0x123456u);
+    }
+}
+
+TEST_F(MessageUnitTest, PlayingAndClosingDrawNothing) {
+    for (TGameMode mode : {gmPlaying, gmClosing}) {
+        GameSystem->Options.ForkCount = GameSystem->Options.DishCount = 0;
+        GameSystem->SetMode(mode);
+        TMessageUnit* banner = nullptr;
+        for (int32_t i = 0; i < GameSystem->Units->Count(); ++i)
+            if (GameSystem->Units->Items(i)->Kind == ukMessage)
+                banner = static_cast<TMessageUnit*>(GameSystem->Units->Items(i));
+        ASSERT_NE(banner, nullptr);
+        GameScreen->SetModified(false);
+        banner->Update();
+        EXPECT_FALSE(banner->Alive);
+        EXPECT_FALSE(GameScreen->Modified());
+        EXPECT_TRUE(banner->Bounds == TRect{});
+    }
+}
