@@ -1,0 +1,76 @@
+// The program's one modal dialog: a prompt, a single-line edit box, OK and Cancel.
+#include "app/ValueDialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRect>
+
+TValueDialog* ValueDialog = nullptr;
+
+namespace {
+
+// The form was laid out at 120 pixels per inch; Qt's logical pixels are 96 per inch (it scales
+// them to the screen itself), so every design pixel is 0.8 of a logical one.
+int Scaled(int designPixels) {
+    return qRound(designPixels * 0.8);
+}
+
+QRect DesignRect(int left, int top, int width, int height) {
+    return QRect(Scaled(left), Scaled(top), Scaled(width), Scaled(height));
+}
+
+} // namespace
+
+TValueDialog::TValueDialog(QWidget* parent)
+    : QDialog(parent), Button1(new QPushButton(tr("OK"), this)),
+      Button2(new QPushButton(tr("Cancel"), this)), Label1(new QLabel(this)),
+      Edit1(new QLineEdit(this)) {
+    // A dialog frame: a title and a close box, neither resizable nor minimisable.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    QFont font = this->font();
+    font.setPointSize(9);
+    setFont(font);
+    setFixedSize(Scaled(449), Scaled(121));
+
+    Button1->setGeometry(DesignRect(344, 8, 97, 33));
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+
+    // Esc and the close box reject through QDialog itself.
+    Button2->setGeometry(DesignRect(344, 48, 97, 33));
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+
+    Label1->setGeometry(DesignRect(8, 8, 321, 73));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setWordWrap(true);
+
+    Edit1->setGeometry(DesignRect(8, 88, 321, 25));
+
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Edit1);
+}
+
+bool TValueDialog::InputValue(const QString& caption, const QString& prompt, QString& value) {
+    setWindowTitle(caption);
+    Label1->setText(prompt);
+    Edit1->setText(value);
+    const bool accepted = exec() == QDialog::Accepted;
+    // QDialog centres itself on every show unless the widget was moved by the program; a move
+    // by the user through the window manager does not count, so pin where it was left.
+    move(pos());
+    if (accepted) value = Edit1->text();
+    return accepted;
+}
+
+void TValueDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TValueDialog::FormShow() {
+    Edit1->selectAll();
+    Edit1->setFocus();
+}

@@ -1,0 +1,35 @@
+// The program's one modal dialog: a prompt, a single-line edit box, OK and Cancel.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Edits one value as text; the callers convert and range-limit it themselves. The program
+// creates one instance after the main window and shows it again for every call.
+class TValueDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TValueDialog(QWidget* parent = nullptr);
+
+    // Shows the dialog modally with the caption as its title, the prompt as its label and the
+    // value in the edit box. Returns true and the edited text in value when the user accepts
+    // with OK or Enter; returns false and leaves value alone on Cancel, Esc or the close box.
+    bool InputValue(const QString& caption, const QString& prompt, QString& value);
+
+    QPushButton* Button1; // OK: the default button
+    QPushButton* Button2; // Cancel
+    QLabel* Label1;       // the prompt; wraps at word boundaries, clipped to its fixed size
+    QLineEdit* Edit1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // Selects the whole text of the edit box and focuses it, so typing replaces the value.
+    void FormShow();
+};
+
+// The program's instance; null until the program entry creates it.
+extern TValueDialog* ValueDialog;

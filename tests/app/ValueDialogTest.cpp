@@ -1,0 +1,141 @@
+// The value dialog, driven through its modal loop with key and mouse events.
+#include "app/ValueDialog.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Calls InputValue and, once the dialog is active, runs drive inside its modal loop. A drive
+// that leaves the dialog open fails the test and cancels the dialog instead of hanging.
+bool RunDialog(TValueDialog& dialog, const QString& caption, const QString& prompt, QString& value,
+               const std::function<void()>& drive) {
+    bool driven = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        driven = true;
+        if (QTest::qWaitForWindowActive(&dialog))
+            drive();
+        else
+            ADD_FAILURE() << "the dialog never became active";
+        if (dialog.isVisible()) {
+            ADD_FAILURE() << "the dialog is still open";
+            dialog.reject();
+        }
+    });
+    bool accepted = dialog.InputValue(caption, prompt, value);
+    EXPECT_TRUE(driven);
+    return accepted;
+}
+
+enum class TFinish { ClickOk, PressEnter, ClickCancel, PressEscape, CloseBox };
+
+void Finish(TValueDialog& dialog, TFinish how) {
+    switch (how) {
+    case TFinish::ClickOk:
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        break;
+    case TFinish::ClickCancel:
+        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+        break;
+    // Keys go to the edit box, which has the focus; the dialog handles what it passes on.
+    case TFinish::PressEnter:
+        QTest::keyClick(dialog.Edit1, Qt::Key_Return);
+        break;
+    case TFinish::PressEscape:
+        QTest::keyClick(dialog.Edit1, Qt::Key_Escape);
+        break;
+    case TFinish::CloseBox:
+        dialog.windowHandle()->close();
+        break;
+    }
+}
+
+} // namespace
+
+// One dialog serves every case, as in the program, so each case also shows that a call starts
+// from the text passed in and not from what an earlier call left in the edit box.
+TEST(ValueDialogTest, EditAndFinishTable) {
+    struct TCase {
+        const char* Name;
+        QString Initial;
+        bool Erase; // Backspace before typing
+        QString Typed;
+        TFinish How;
+        bool Accepted;
+        QString Result;
+    };
+    const TCase cases[] = {
+        {"OK unchanged", "100", false, "", TFinish::ClickOk, true, "100"},
+        {"typing replaces the selected text", "100", false, "250", TFinish::ClickOk, true, "250"},
+        {"OK with an empty edit box", "8", true, "", TFinish::ClickOk, true, ""},
+        {"Enter in the edit box accepts", "6", false, "12", TFinish::PressEnter, true, "12"},
+        {"Cancel after editing", "100", false, "999", TFinish::ClickCancel, false, "100"},
+        {"Esc after editing", "32", true, "", TFinish::PressEscape, false, "32"},
+        {"close box after editing", "100", false, "abc", TFinish::CloseBox, false, "100"},
+        {"OK with an empty text passed in", "", false, "", TFinish::ClickOk, true, ""},
+    };
+    TValueDialog dialog;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QString value = c.Initial;
+        bool accepted = RunDialog(dialog, "Speed", "Enter game speed. (10-1000 ms)", value, [&] {
+            EXPECT_EQ(dialog.windowTitle(), "Speed");
+            EXPECT_EQ(dialog.Label1->text(), "Enter game speed. (10-1000 ms)");
+            EXPECT_EQ(dialog.Edit1->text(), c.Initial);
+            EXPECT_EQ(dialog.Edit1->selectedText(), c.Initial);
+            EXPECT_EQ(QApplication::focusWidget(), dialog.Edit1);
+            if (c.Erase) QTest::keyClick(dialog.Edit1, Qt::Key_Backspace);
+            QTest::keyClicks(dialog.Edit1, c.Typed);
+            Finish(dialog, c.How);
+        });
+        EXPECT_EQ(accepted, c.Accepted);
+        EXPECT_EQ(value, c.Result);
+        EXPECT_FALSE(dialog.isVisible());
+    }
+}
+
+TEST(ValueDialogTest, OpensCentredThenWhereTheUserLeftIt) {
+    TValueDialog dialog;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint moved = screen.topLeft() + QPoint(23, 41);
+    QString value = "1";
+
+    RunDialog(dialog, "Fork Count", "Enter fork count. (0-32)", value, [&] {
+        QPoint offset = dialog.frameGeometry().center() - screen.center();
+        EXPECT_LE(offset.manhattanLength(), 2) << "first show centred on the screen";
+        // A move through the window system, as the window manager reports a drag.
+        dialog.windowHandle()->setPosition(moved);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.geometry().topLeft() == moved; }));
+        Finish(dialog, TFinish::ClickOk);
+    });
+    for (TFinish how : {TFinish::ClickCancel, TFinish::ClickOk}) {
+        RunDialog(dialog, "Fork Count", "Enter fork count. (0-32)", value, [&] {
+            EXPECT_EQ(dialog.geometry().topLeft(), moved);
+            Finish(dialog, how);
+        });
+    }
+}
+
+TEST(ValueDialogTest, LongPromptIsClippedNotGrown) {
+    TValueDialog dialog;
+    const QSize dialogSize = dialog.size(), labelSize = dialog.Label1->size();
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "not resizable";
+    const QString prompt = QString("Enter a value that needs many words to explain. ").repeated(12);
+    QString value = "5";
+    RunDialog(dialog, "Dish Count", prompt, value, [&] {
+        EXPECT_GT(dialog.Label1->heightForWidth(labelSize.width()), labelSize.height())
+            << "the prompt must really be too long for the label";
+        EXPECT_EQ(dialog.Label1->size(), labelSize);
+        EXPECT_EQ(dialog.size(), dialogSize);
+        Finish(dialog, TFinish::ClickOk);
+    });
+}
