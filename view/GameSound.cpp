@@ -12,16 +12,15 @@ const char* const SoundFileNames[SoundCueCount] = {"Score.wav", "Miss.wav", "Gam
 
 QString SoundDir() { return TApplication::ExeDir() + QStringLiteral("Sound/"); }
 
-TGameSound::TGameSound() { Load(); }
+TGameSound::TGameSound(const QString& folder) { Load(folder); }
 
 TGameSound::~TGameSound() { Unload(); }
 
-void TGameSound::Load() {
+void TGameSound::Load(const QString& folder) {
     // Each cue on its own: a file that is missing, empty or unreadable silences only its cue.
-    const QString dir = SoundDir();
     for (int cue = 0; cue < SoundCueCount; ++cue) {
         Buffers[cue].clear();
-        QFile file(dir + QLatin1String(SoundFileNames[cue]));
+        QFile file(folder + QLatin1String(SoundFileNames[cue]));
         if (!file.open(QIODevice::ReadOnly)) continue;
         QByteArray data = file.readAll();
         if (file.error() != QFileDevice::NoError) continue;

@@ -15,7 +15,8 @@ extern const char* const SoundFileNames[SoundCueCount];
 
 class TGameSound {
 public:
-    TGameSound();
+    // Reads the three cue files from `folder` (ending in '/').
+    explicit TGameSound(const QString& folder = SoundDir());
     virtual ~TGameSound();
     TGameSound(const TGameSound&) = delete;
     TGameSound& operator=(const TGameSound&) = delete;
@@ -32,7 +33,7 @@ public:
     std::vector<uint8_t> Buffers[SoundCueCount];
 
 private:
-    void Load();
+    void Load(const QString& folder);
     void Unload();
 };
 

@@ -1,0 +1,186 @@
+// The sound cues, heard through SDL's "disk" audio driver: what the device played lands in a file.
+#include "TestSupport.h"
+
+#include "platform/WavePlayer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+
+namespace {
+
+// A mono 16-bit 44.1 kHz wave holding `frames` samples of one constant value, so the played
+// output tells which cue it came from.
+QByteArray MakeWave(int16_t level, int frames) {
+    QByteArray data;
+    auto u32 = [&](uint32_t v) { data.append(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { data.append(reinterpret_cast<const char*>(&v), 2); };
+    data.append("RIFF");
+    u32(uint32_t(36 + frames * 2));
+    data.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(44100);
+    u32(88200);
+    u16(2);
+    u16(16);
+    data.append("data");
+    u32(uint32_t(frames * 2));
+    for (int i = 0; i < frames; ++i) u16(uint16_t(level));
+    return data;
+}
+
+constexpr int16_t ScoreLevel = 1000, MissLevel = 2000, GameOverLevel = 3000;
+
+class SoundOutput : public ::testing::Environment {
+public:
+    void SetUp() override {
+        Path = Dir.filePath(QStringLiteral("played.raw"));
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", Path.toLocal8Bit());
+    }
+    QTemporaryDir Dir;
+    QString Path;
+};
+
+SoundOutput* Output = static_cast<SoundOutput*>(
+    ::testing::AddGlobalTestEnvironment(new SoundOutput));
+
+class GameSoundTest : public ::testing::Test {
+protected:
+    GameSoundTest() {
+        Folder = Dir.path() + QStringLiteral("/");
+        Write("Score.wav", MakeWave(ScoreLevel, 8820));         // 0.2 s
+        Write("Miss.wav", MakeWave(MissLevel, 8820));
+        Write("GameOver.wav", MakeWave(GameOverLevel, 22050)); // 0.5 s
+    }
+    void Write(const char* name, const QByteArray& data) {
+        QFile f(Folder + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    }
+    // Forgets what the device played so far.
+    void Skip() { Seen = QFileInfo(Output->Path).size(); }
+    // Waits until the device has played everything queued (at most 5 s) and `ms` more, then
+    // returns the left-channel samples it played since the last call.
+    std::vector<int16_t> PlayedAfter(int ms) {
+        for (int waited = 0; WavePlayer::QueuedBytes() > 0 && waited < 5000; waited += 10)
+            QThread::msleep(10);
+        QThread::msleep(ms);
+        QFile f(Output->Path);
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        f.seek(Seen);
+        QByteArray bytes = f.readAll();
+        bytes.truncate(bytes.size() - bytes.size() % 4);
+        Seen += bytes.size();
+        std::vector<int16_t> left(size_t(bytes.size() / 4));
+        for (size_t i = 0; i < left.size(); ++i)
+            std::memcpy(&left[i], bytes.constData() + 4 * i, 2);
+        return left;
+    }
+    // The device's format conversion may round a level by one step.
+    static bool Near(int16_t sample, int16_t level) { return std::abs(sample - level) <= 2; }
+    static size_t CountOf(const std::vector<int16_t>& samples, int16_t level) {
+        return size_t(std::count_if(samples.begin(), samples.end(),
+                                    [level](int16_t s) { return Near(s, level); }));
+    }
+
+    QTemporaryDir Dir;
+    QString Folder;
+    qint64 Seen = 0;
+};
+
+} // namespace
+
+TEST_F(GameSoundTest, PlayedCueReachesTheOutputAndASecondCutsItOff) {
+    TGameSound sound(Folder);
+    Skip();
+    sound.Play(scScore);
+    std::vector<int16_t> played = PlayedAfter(150);
+    EXPECT_EQ(CountOf(played, ScoreLevel), 8820u);
+
+    sound.Play(scGameOver);
+    QThread::msleep(60);
+    sound.Play(scMiss);
+    played = PlayedAfter(150);
+    size_t gameOver = CountOf(played, GameOverLevel);
+    EXPECT_GT(gameOver, 0u);
+    EXPECT_LT(gameOver, 22050u - 4410u); // cut off at least 0.1 s before its end
+    EXPECT_EQ(CountOf(played, MissLevel), 8820u);
+    // Nothing of the first cue after the second began.
+    auto firstMiss = std::find_if(played.begin(), played.end(),
+                                  [](int16_t s) { return Near(s, MissLevel); });
+    EXPECT_TRUE(std::none_of(firstMiss, played.end(),
+                             [](int16_t s) { return Near(s, GameOverLevel); }));
+}
+
+TEST_F(GameSoundTest, DisabledPlaysNothingAndLeavesAPlayingCue) {
+    TGameSound sound(Folder);
+    sound.Play(scGameOver);
+    QThread::msleep(50);
+    Skip();
+    sound.Enabled = false;
+    sound.Play(scScore);
+    sound.Play(TSoundCue(3));
+    std::vector<int16_t> played = PlayedAfter(150);
+    EXPECT_EQ(CountOf(played, ScoreLevel), 0u);
+    EXPECT_GT(CountOf(played, GameOverLevel), 22050u / 2); // went on to its end
+    sound.Enabled = true;
+    sound.Play(TSoundCue(3)); // no such cue: nothing at all
+    EXPECT_EQ(WavePlayer::QueuedBytes(), 0u);
+}
+
+TEST_F(GameSoundTest, EachBrokenFileSilencesOnlyItsOwnCue) {
+    QFile::remove(Folder + QStringLiteral("Score.wav"));       // missing
+    Write("Miss.wav", QByteArray());                           // empty
+    TGameSound sound(Folder);
+    EXPECT_TRUE(sound.Buffers[scScore].empty());
+    EXPECT_TRUE(sound.Buffers[scMiss].empty());
+    EXPECT_FALSE(sound.Buffers[scGameOver].empty());
+    Skip();
+    sound.Play(scScore);
+    sound.Play(scMiss);
+    sound.Play(scGameOver);
+    std::vector<int16_t> played = PlayedAfter(150);
+    EXPECT_EQ(CountOf(played, GameOverLevel), 22050u);
+    EXPECT_EQ(CountOf(played, 0) + 22050u, played.size()); // and nothing else
+}
+
+TEST_F(GameSoundTest, UndecodableWavesAreSilentAndStopWhatPlays) {
+    QByteArray good = MakeWave(MissLevel, 4410);
+    QByteArray noSamples = MakeWave(MissLevel, 0);
+    QByteArray badFormat = good;
+    badFormat[20] = 99; // an unknown encoding
+    const QByteArray cases[] = {
+        QByteArray("garbage, not a wave file at all"),
+        good.left(30),  // cut inside the header
+        good.left(45),  // the header and half a sample
+        noSamples,
+        badFormat,
+        QByteArray(100, '\0'),
+    };
+    for (const QByteArray& data : cases) {
+        Write("Miss.wav", data);
+        TGameSound sound(Folder);
+        sound.Play(scGameOver);
+        EXPECT_GT(WavePlayer::QueuedBytes(), 0u);
+        sound.Play(scMiss); // cuts off the game-over cue, plays nothing
+        EXPECT_EQ(WavePlayer::QueuedBytes(), 0u) << data.size();
+    }
+    PlayedAfter(100);
+    EXPECT_TRUE(CountOf(PlayedAfter(200), MissLevel) == 0);
+}
+
+TEST_F(GameSoundTest, DestroyingStopsPlaybackFirst) {
+    auto* sound = new TGameSound(Folder);
+    sound->Play(scGameOver);
+    QThread::msleep(60);
+    delete sound;
+    EXPECT_EQ(WavePlayer::QueuedBytes(), 0u);
+    PlayedAfter(50);
+    EXPECT_EQ(CountOf(PlayedAfter(300), GameOverLevel), 0u);
+}
