@@ -21,6 +21,9 @@ public:
         if (!FTried) Open();
         return FDevice;
     }
+    // The device if one is open already; never opens it, since there is nothing to stop or
+    // count before the first sound.
+    SDL_AudioDeviceID OpenDevice() const { return FDevice; }
     const SDL_AudioSpec& Spec() const { return FSpec; }
 
 private:
@@ -108,12 +111,12 @@ bool Play(const uint8_t* data, size_t size) {
 }
 
 void Stop() {
-    SDL_AudioDeviceID device = Audio().Device();
+    SDL_AudioDeviceID device = Audio().OpenDevice();
     if (device != 0) SDL_ClearQueuedAudio(device);
 }
 
 uint32_t QueuedBytes() {
-    SDL_AudioDeviceID device = Audio().Device();
+    SDL_AudioDeviceID device = Audio().OpenDevice();
     return device != 0 ? SDL_GetQueuedAudioSize(device) : 0;
 }
 

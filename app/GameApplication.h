@@ -1,0 +1,17 @@
+// The application: the standard exception box for failures that reach the event loop.
+#pragma once
+
+#include <QApplication>
+
+// Shows the standard exception box: the message, the application title as caption, an error
+// icon and OK. Modal; returns when the user has closed it.
+void ShowException(const QString& message);
+
+class TGameApplication : public QApplication {
+public:
+    TGameApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+    // Every event handler runs inside this call: a failure in one is shown in the exception
+    // box and the loop goes on.
+    bool notify(QObject* receiver, QEvent* event) override;
+};
