@@ -1,0 +1,189 @@
+// Pacing: the step rule on a fake clock, the pointer check, and stopping the real thread.
+#include "app/GameForm.h"
+#include "app/GameTimer.h"
+#include "app/PlayField.h"
+#include "app/ValueDialog.h"
+#include "game/GameSystem.h"
+#include "view/GameScreen.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFile>
+#include <QTimer>
+#include <QElapsedTimer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs `calls` callbacks `period` ms apart from clock time `start` and returns the clock times
+// at which a step ran.
+std::vector<uint32_t> StepTimes(uint32_t start, uint32_t period, int calls, int32_t speed) {
+    TStepPacer pacer;
+    std::vector<uint32_t> steps;
+    for (int i = 0; i < calls; ++i) {
+        const uint32_t now = start + uint32_t(i) * period;
+        if (pacer.StepDue(now, speed)) steps.push_back(now);
+    }
+    return steps;
+}
+
+} // namespace
+
+TEST(StepPacerTest, StepsFallOnTheSpeedGridWithoutDrift) {
+    struct Case {
+        const char* what;
+        uint32_t start, period;
+        int calls;
+        int32_t speed;
+        size_t steps;   // how many steps the calls give
+        uint32_t first; // clock time of the first step
+    };
+    const Case cases[] = {
+        {"speed 100, 10 ms calls", 1005, 10, 1001, 100, 101, 1005},
+        {"speed 0 steps every call", 7, 10, 50, 0, 50, 7},
+        {"negative speed paces like 0", 7, 10, 50, -30, 50, 7},
+        {"speed below the call period", 0, 15, 40, 10, 40, 0},
+        {"across the clock's wrap", 0xFFFFFF00u, 10, 1001, 100, 101, 0xFFFFFF00u},
+        {"slow calls: one step each", 3, 250, 20, 100, 20, 3},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint32_t> steps = StepTimes(c.start, c.period, c.calls, c.speed);
+        ASSERT_EQ(steps.size(), c.steps) << c.what;
+        EXPECT_EQ(steps.front(), c.first) << c.what;
+        if (c.speed == 100 && c.period == 10) {
+            // After the first, steps come exactly 100 ms apart: lateness never adds up.
+            for (size_t i = 2; i < steps.size(); ++i)
+                EXPECT_EQ(uint32_t(steps[i] - steps[i - 1]), 100u) << c.what << " step " << i;
+            EXPECT_LE(uint32_t(steps[1] - steps[0]), 110u) << c.what;
+        }
+    }
+}
+
+TEST(StepPacerTest, LateStepsKeepTheAverage) {
+    // Calls every 13 ms: each step is late by up to one period, yet 100 steps span 100 x 100 ms.
+    std::vector<uint32_t> steps = StepTimes(50, 13, 1000, 100);
+    ASSERT_GT(steps.size(), 101u);
+    const uint32_t span = steps[101] - steps[1];
+    EXPECT_GE(span, 100u * 100u - 13u);
+    EXPECT_LE(span, 100u * 100u + 13u);
+    for (size_t i = 2; i < steps.size(); ++i) {
+        EXPECT_GT(steps[i] - steps[i - 1], 100u - 13u);
+        EXPECT_LT(steps[i] - steps[i - 1], 100u + 13u);
+    }
+}
+
+namespace {
+
+// The real window with a clock the test moves by hand.
+class PacingTest : public ::testing::Test {
+protected:
+    PacingTest() {
+        GameForm = new TGameForm;
+        ValueDialog = new TValueDialog;
+        GameForm->Clock = [this] { return Now.load(); };
+        GameForm->show();
+        QTest::qWaitForWindowExposed(GameForm);
+        GameForm->GameTimerTimer(nullptr); // the first call steps at once
+    }
+    ~PacingTest() override {
+        delete ValueDialog;
+        ValueDialog = nullptr;
+        delete GameForm;
+        GameForm = nullptr;
+        QFile::remove(SettingsFileName());
+    }
+    // Advances the clock by one step and runs the callback.
+    void NextStep() {
+        Now += uint32_t(GameForm->Speed());
+        GameForm->GameTimerTimer(nullptr);
+    }
+    void PointerAt(int x, int y) { QCursor::setPos(GameForm->PlayField->mapToGlobal(QPoint(x, y))); }
+
+    std::atomic<uint32_t> Now{100000};
+};
+
+} // namespace
+
+TEST_F(PacingTest, PointerOffTheFieldEndsTheGameAndShowsTheResultAtOnce) {
+    struct Case { int x, y; bool ends; };
+    for (const Case& c : {Case{383, 319, false}, Case{0, 0, false}, Case{384, 100, true},
+                          Case{100, -1, true}}) {
+        PointerAt(100, 100);
+        GameSystem->SetMode(gmPlaying);
+        NextStep();
+        PointerAt(c.x, c.y);
+        NextStep();
+        EXPECT_EQ(GameSystem->Mode, c.ends ? gmGameOver : gmPlaying) << c.x << "," << c.y;
+        if (c.ends) {
+            // The same call stepped: the banner has drawn and died.
+            ASSERT_EQ(GameSystem->Units->Count(), 1);
+            EXPECT_FALSE(GameSystem->Units->Items(0)->Alive);
+        }
+        GameSystem->SetMode(gmTitle);
+    }
+}
+
+TEST_F(PacingTest, PointerIsNotLookedAtOutsideAGame) {
+    PointerAt(-50, -50);
+    for (TGameMode mode : {gmTitle, gmReady, gmGameOver}) {
+        GameSystem->SetMode(mode);
+        NextStep();
+        NextStep();
+        EXPECT_EQ(GameSystem->Mode, mode);
+    }
+}
+
+TEST_F(PacingTest, LeavingAndComingBackBetweenStepsEndsNothing) {
+    PointerAt(100, 100);
+    GameSystem->SetMode(gmPlaying);
+    NextStep();
+    PointerAt(500, 500);
+    Now += 50;
+    GameForm->GameTimerTimer(nullptr); // not due: the pointer is not looked at
+    PointerAt(120, 120);
+    NextStep();
+    EXPECT_EQ(GameSystem->Mode, gmPlaying);
+}
+
+TEST(GameTimerThreadTest, StoppingWithACallQueuedReturnsAndRunsNothingAfter) {
+    std::atomic<int> calls{0};
+    TGameTimer timer(true, [&calls](TObject*) { ++calls; }, 10);
+    EXPECT_FALSE(timer.isRunning());
+    QTest::qWait(50);
+    EXPECT_EQ(calls, 0); // suspended until resumed
+    timer.Resume();
+    QTest::qWait(100);
+    EXPECT_GT(calls, 0);
+    // Leave the thread blocked on a queued call that this thread has not served yet.
+    QThread::msleep(50);
+    const int before = calls;
+    timer.Terminate();
+    QElapsedTimer waited;
+    waited.start();
+    timer.WaitFor();
+    EXPECT_TRUE(timer.isFinished());
+    EXPECT_LT(waited.elapsed(), 5000); // no dead-lock
+    EXPECT_LE(calls - before, 1);      // at most the one already queued was served
+    const int after = calls;
+    QTest::qWait(50);
+    EXPECT_EQ(calls, after);
+}
+
+TEST(GameTimerThreadTest, AFailingCallIsReportedAndPacingGoesOn) {
+    std::atomic<int> calls{0};
+    // Close each exception box as it opens.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    closer.start(5);
+    TGameTimer timer(true, [&calls](TObject*) {
+        if (++calls == 2) throw std::runtime_error("step failed");
+    }, 10);
+    timer.Resume();
+    for (int i = 0; i < 200 && calls < 6; ++i) QTest::qWait(10);
+    EXPECT_GE(calls, 6);
+    timer.Terminate();
+    timer.WaitFor();
+}
