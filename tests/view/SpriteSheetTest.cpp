@@ -1,0 +1,416 @@
+// The sprite sheet as the program loads it: each picture's extent and colours, the mirrored and
+// turned pictures, and how forks and dishes fit their hit rectangles once drawn.
+#include "TestSupport.h"
+
+#include "platform/Bitmap.h"
+#include "platform/ImageList.h"
+
+#include <QDir>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <initializer_list>
+#include <set>
+#include <string>
+
+namespace {
+
+constexpr int Cell = 32;
+constexpr int SpriteCount = 22;
+
+// Colours as 0xRRGGBB.
+using TRgb = uint32_t;
+
+// A background that no sprite uses, so every pixel that differs from it was drawn.
+constexpr TColor Background = RGBColor(0x12, 0x34, 0x56);
+
+QImage LoadSheetImage() { return QImage(QStringLiteral(":/sprites/Sprites.xpm")); }
+
+// The sheet loaded once, the way the main window loads it.
+const TImageList& Sprites() {
+    static const TImageList list = [] {
+        TImageList l(Cell, Cell);
+        l.LoadSheet(LoadSheetImage(), SpriteCount);
+        return l;
+    }();
+    return list;
+}
+
+bool Opaque(int index, int x, int y) {
+    QRect cell = Sprites().CellRect(index);
+    return qAlpha(Sprites().Sheet().pixel(cell.x() + x, cell.y() + y)) == 255;
+}
+
+TRgb ColourOf(int index, int x, int y) {
+    QRect cell = Sprites().CellRect(index);
+    return Sprites().Sheet().pixel(cell.x() + x, cell.y() + y) & 0xFFFFFFu;
+}
+
+std::string Hex(TRgb c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%06X", unsigned(c));
+    return text;
+}
+
+std::string Hexes(const std::set<TRgb>& colours) {
+    std::string s;
+    for (TRgb c : colours) s += Hex(c) + " ";
+    return s;
+}
+
+TRgb Rgb(QRgb p) { return p & 0xFFFFFFu; }
+
+constexpr TRgb BackgroundRgb = (TRgb(RedOf(Background)) << 16) | (TRgb(GreenOf(Background)) << 8) |
+                               BlueOf(Background);
+
+// A bitmap filled with the background colour.
+void Clear(TBitmap& bitmap, int width, int height) {
+    bitmap.SetSize(width, height);
+    bitmap.Canvas()->BrushColor = Background;
+    bitmap.Canvas()->FillRect({0, 0, width, height});
+}
+
+// The smallest rectangle (right and bottom exclusive) holding every drawn pixel of a bitmap.
+TRect DrawnBounds(const TBitmap& bitmap) {
+    TRect r{bitmap.Width(), bitmap.Height(), 0, 0};
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x)
+            if (Rgb(bitmap.Image().pixel(x, y)) != BackgroundRgb) {
+                r.Left = std::min(r.Left, x);
+                r.Top = std::min(r.Top, y);
+                r.Right = std::max(r.Right, x + 1);
+                r.Bottom = std::max(r.Bottom, y + 1);
+            }
+    return r;
+}
+
+std::string Show(const TRect& r) {
+    return "(" + std::to_string(r.Left) + "," + std::to_string(r.Top) + "," +
+           std::to_string(r.Right) + "," + std::to_string(r.Bottom) + ")";
+}
+
+} // namespace
+
+TEST(SpriteSheetTest, SheetHoldsTwentyTwoCellsAndTwoEmptyOnes) {
+    QImage sheet = LoadSheetImage();
+    ASSERT_FALSE(sheet.isNull()) << "the sprite resource did not load";
+    EXPECT_EQ(sheet.size(), QSize(4 * Cell, 6 * Cell));
+    TImageList list(Cell, Cell);
+    EXPECT_TRUE(list.LoadSheet(sheet, SpriteCount));
+
+    QImage argb = sheet.convertToFormat(QImage::Format_ARGB32);
+    for (int index : {22, 23})
+        for (int y = 0; y < Cell; ++y)
+            for (int x = 0; x < Cell; ++x)
+                ASSERT_EQ(qAlpha(argb.pixel((index % 4) * Cell + x, (index / 4) * Cell + y)), 0)
+                    << "cell " << index << " at " << x << "," << y;
+}
+
+TEST(SpriteSheetTest, EachSpriteHasItsExtentAndColours) {
+    struct Case {
+        int index;
+        int left, top, right, bottom; // inclusive
+        std::set<TRgb> colours;
+    };
+    const std::set<TRgb> silver{0xF8F8F8}, green{0x00FF00}, white{0xFFFFFF};
+    const std::set<TRgb> cook{0x808080, 0xFFFFFF, 0xC0C0C0, 0x804000, 0xFFE3C8, 0x000000, 0xFF8000};
+    const std::set<TRgb> creature{0xFF00FF, 0x808080, 0xFFFFFF, 0x008000, 0x808000};
+    const Case cases[] = {
+        {0, 2, 6, 31, 25, silver},
+        {1, 0, 6, 29, 25, silver},
+        {2, 6, 2, 25, 31, silver},
+        {3, 6, 0, 25, 29, silver},
+        {4, 0, 14, 29, 17, green},
+        {5, 2, 14, 31, 17, green},
+        {6, 14, 0, 17, 29, green},
+        {7, 14, 2, 17, 31, green},
+        {8, 0, 14, 31, 17, green},
+        {9, 14, 0, 17, 31, green},
+        {10, 10, 11, 20, 21, white},
+        {11, 11, 10, 21, 20, white},
+        {12, 11, 11, 21, 21, white},
+        {13, 10, 10, 20, 20, white},
+        {14, 1, 1, 30, 30, {0xFF8000, 0xFFFFFF, 0xFFFF80, 0xFFE000, 0xFFFF00}},
+        {15, 1, 1, 30, 30, {0xFFE000, 0xFFFFFF, 0xFFFF80, 0xE0C000, 0xFFFFE0, 0x000000}},
+        {16, 1, 1, 30, 30, {0xFFFFFF, 0xF0F0F0, 0xFF0000, 0xC0C0C0, 0x00A000, 0x804000, 0x808000}},
+        {17, 1, 1, 30, 30, {0x00FF80, 0x00A000, 0x00FF00, 0xFF8040, 0x60E060}},
+        {18, 5, 2, 25, 26, cook},
+        {19, 5, 3, 25, 26, cook},
+        {20, 8, 13, 23, 24, creature},
+        {21, 8, 13, 23, 24, creature},
+    };
+    ASSERT_EQ(Sprites().Count(), SpriteCount);
+    for (const Case& c : cases) {
+        int left = Cell, top = Cell, right = -1, bottom = -1;
+        std::set<TRgb> colours;
+        for (int y = 0; y < Cell; ++y)
+            for (int x = 0; x < Cell; ++x)
+                if (Opaque(c.index, x, y)) {
+                    left = std::min(left, x);
+                    top = std::min(top, y);
+                    right = std::max(right, x);
+                    bottom = std::max(bottom, y);
+                    colours.insert(ColourOf(c.index, x, y));
+                }
+        EXPECT_EQ(left, c.left) << "sprite " << c.index;
+        EXPECT_EQ(top, c.top) << "sprite " << c.index;
+        EXPECT_EQ(right, c.right) << "sprite " << c.index;
+        EXPECT_EQ(bottom, c.bottom) << "sprite " << c.index;
+        EXPECT_EQ(colours, c.colours) << "sprite " << c.index << " uses " << Hexes(colours)
+                                      << "instead of " << Hexes(c.colours);
+    }
+}
+
+// Each derived sprite equals its source under a mapping from the derived cell's pixel to the
+// source cell's pixel (turns are about the cell centre).
+TEST(SpriteSheetTest, MirroredAndTurnedSpritesMatchTheirSources) {
+    using TMap = std::function<QPoint(int x, int y)>;
+    const TMap mirrorLeftRight = [](int x, int y) { return QPoint(Cell - 1 - x, y); };
+    const TMap mirrorTopBottom = [](int x, int y) { return QPoint(x, Cell - 1 - y); };
+    const TMap quarterClockwise = [](int x, int y) { return QPoint(y, Cell - 1 - x); };
+    const TMap quarterAnticlockwise = [](int x, int y) { return QPoint(Cell - 1 - y, x); };
+    const TMap halfTurn = [](int x, int y) { return QPoint(Cell - 1 - x, Cell - 1 - y); };
+    struct Case {
+        int derived, source;
+        const TMap& map;
+        const char* how;
+    };
+    const Case cases[] = {
+        {1, 0, mirrorLeftRight, "head 0 mirrored left to right"},
+        {2, 0, quarterClockwise, "head 0 turned clockwise"},
+        {3, 2, mirrorTopBottom, "head 2 mirrored top to bottom"},
+        {5, 4, mirrorLeftRight, "end 4 mirrored left to right"},
+        {6, 4, quarterClockwise, "end 4 turned clockwise"},
+        {7, 6, mirrorTopBottom, "end 6 mirrored top to bottom"},
+        {9, 8, quarterClockwise, "middle 8 turned"},
+        // The mark's frames, in the order the animation shows them.
+        {11, 10, halfTurn, "frame 10 turned half"},
+        {12, 11, quarterClockwise, "frame 11 turned clockwise"},
+        {13, 12, halfTurn, "frame 12 turned half"},
+        {10, 13, quarterAnticlockwise, "frame 13 turned anticlockwise"},
+    };
+    for (const Case& c : cases) {
+        int mismatches = 0;
+        for (int y = 0; y < Cell; ++y)
+            for (int x = 0; x < Cell; ++x) {
+                QPoint s = c.map(x, y);
+                bool opaque = Opaque(c.derived, x, y);
+                if (opaque != Opaque(c.source, s.x(), s.y()) ||
+                    (opaque && ColourOf(c.derived, x, y) != ColourOf(c.source, s.x(), s.y())))
+                    ++mismatches;
+            }
+        EXPECT_EQ(mismatches, 0) << "sprite " << c.derived << " is not " << c.how;
+    }
+}
+
+TEST(SpriteSheetTest, CreatureFramesDifferOnlyInTheEyes) {
+    bool eyesDiffer = false;
+    for (int y = 0; y < Cell; ++y)
+        for (int x = 0; x < Cell; ++x) {
+            bool same = Opaque(20, x, y) == Opaque(21, x, y) &&
+                        (!Opaque(20, x, y) || ColourOf(20, x, y) == ColourOf(21, x, y));
+            if (y >= 17 && y <= 19)
+                eyesDiffer = eyesDiffer || !same;
+            else
+                EXPECT_TRUE(same) << "sprites 20 and 21 differ at " << x << "," << y;
+        }
+    EXPECT_TRUE(eyesDiffer);
+}
+
+// A fork's three cells drawn the way the fork unit places them, centred on (cx, cy).
+TEST(SpriteSheetTest, ForkCoversExactlyItsHitRectangleHeadFirst) {
+    struct Case {
+        int direction;
+        int first, middle, last;
+        bool horizontal;
+        bool headAtStart; // the head is the first (left or top) sprite
+    };
+    const Case cases[] = {
+        {0, 0, 8, 4, true, true},
+        {1, 5, 8, 1, true, false},
+        {2, 2, 9, 6, false, true},
+        {3, 7, 9, 3, false, false},
+    };
+    const int cx = 100, cy = 80;
+    const int length = 92, width = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("direction " + std::to_string(c.direction));
+        TBitmap bitmap;
+        Clear(bitmap, 200, 160);
+        const int sprites[] = {c.first, c.middle, c.last};
+        for (int k = 0; k < 3; ++k) {
+            if (c.horizontal)
+                Sprites().Draw(bitmap.Canvas(), cx - 48 + 32 * k, cy - 16, sprites[k]);
+            else
+                Sprites().Draw(bitmap.Canvas(), cx - 16, cy - 48 + 32 * k, sprites[k]);
+        }
+        const TRect hit = c.horizontal ? TRect{cx - 46, cy - 10, cx + 46, cy + 10}
+                                       : TRect{cx - 10, cy - 46, cx + 10, cy + 46};
+        EXPECT_EQ(DrawnBounds(bitmap), hit) << Show(DrawnBounds(bitmap)) << " != " << Show(hit);
+
+        // Fork coordinates: `along` from the left or top end of the hit rectangle, `across`
+        // from its upper or left side.
+        auto pixel = [&](int along, int across) {
+            QPoint p = c.horizontal ? QPoint(hit.Left + along, hit.Top + across)
+                                    : QPoint(hit.Left + across, hit.Top + along);
+            return Rgb(bitmap.Image().pixel(p));
+        };
+        // The neck and the bar run unbroken along the axis, across the cell borders.
+        for (int along = 0; along < length; ++along)
+            for (int across : {9, 10})
+                ASSERT_NE(pixel(along, across), BackgroundRgb) << "gap at " << along;
+
+        // The leading 8 px are the silver head, as wide as the fork; the trailing 8 px are the
+        // green handle end, 4 px wide on the axis.
+        std::set<int> headAcross, handleAcross;
+        std::set<TRgb> headColours, handleColours;
+        for (int i = 0; i < 8; ++i) {
+            int head = c.headAtStart ? i : length - 1 - i;
+            int handle = c.headAtStart ? length - 1 - i : i;
+            for (int across = 0; across < width; ++across) {
+                if (TRgb p = pixel(head, across); p != BackgroundRgb) {
+                    headAcross.insert(across);
+                    headColours.insert(p);
+                }
+                if (TRgb p = pixel(handle, across); p != BackgroundRgb) {
+                    handleAcross.insert(across);
+                    handleColours.insert(p);
+                }
+            }
+        }
+        EXPECT_EQ(headColours, std::set<TRgb>{0xF8F8F8});
+        EXPECT_EQ(*headAcross.begin(), 0);
+        EXPECT_EQ(*headAcross.rbegin(), width - 1);
+        EXPECT_EQ(handleColours, std::set<TRgb>{0x00FF00});
+        EXPECT_EQ(handleAcross, (std::set<int>{8, 9, 10, 11}));
+    }
+}
+
+// A dish's cell is drawn one pixel up and left of its 30 x 30 square: the plate fills the square
+// as a disc, so the square's corners keep what lay beneath (they are 20 px from the centre).
+TEST(SpriteSheetTest, DishPlateIsARoundDiscFillingItsSquare) {
+    const TRect square{20, 30, 50, 60};
+    const double centreX = square.Left + 14.5, centreY = square.Top + 14.5;
+    for (int index = 14; index <= 17; ++index) {
+        SCOPED_TRACE("sprite " + std::to_string(index));
+        TBitmap bitmap;
+        Clear(bitmap, 80, 90);
+        Sprites().Draw(bitmap.Canvas(), square.Left - 1, square.Top - 1, index);
+        EXPECT_EQ(DrawnBounds(bitmap), square) << Show(DrawnBounds(bitmap));
+
+        int holes = 0, outside = 0;
+        for (int y = 0; y < bitmap.Height(); ++y)
+            for (int x = 0; x < bitmap.Width(); ++x) {
+                double d2 = (x - centreX) * (x - centreX) + (y - centreY) * (y - centreY);
+                bool drawn = Rgb(bitmap.Image().pixel(x, y)) != BackgroundRgb;
+                if (d2 <= 14.0 * 14.0 && !drawn) ++holes;
+                if (d2 > 15.25 * 15.25 && drawn) ++outside;
+            }
+        EXPECT_EQ(holes, 0) << "pixels missing inside the plate";
+        EXPECT_EQ(outside, 0) << "pixels beyond the plate's round edge";
+    }
+}
+
+namespace {
+
+// The tablecloth of the play field: base green, light tiles and dark tiles where the strips cross.
+void DrawTablecloth(TCanvas* canvas, int width, int height) {
+    canvas->BrushColor = RGBColor(0, 192, 0);
+    canvas->FillRect({0, 0, width, height});
+    const int w = width / 4, h = height / 4, pw = 3 * (w / 4), ph = 3 * (h / 4);
+    for (int i = 0; i <= 4; ++i)
+        for (int j = 0; j <= 4; ++j) {
+            const int x0 = w * i - w / 2, y0 = h * j - h / 2;
+            canvas->BrushColor = RGBColor(0, 224, 0);
+            canvas->FillRect({x0, y0, x0 + pw, y0 + ph});
+            canvas->BrushColor = RGBColor(0, 160, 0);
+            canvas->FillRect({x0 + pw, y0 + ph, x0 + w, y0 + h});
+        }
+}
+
+// Sprite cells of a fork centred on (cx, cy), first to last.
+struct TForkCell {
+    int x, y, index;
+};
+std::vector<TForkCell> ForkCells(int direction, int cx, int cy) {
+    static const int order[4][3] = {{0, 8, 4}, {5, 8, 1}, {2, 9, 6}, {7, 9, 3}};
+    std::vector<TForkCell> cells;
+    for (int k = 0; k < 3; ++k) {
+        if (direction < 2)
+            cells.push_back({cx - 48 + 32 * k, cy - 16, order[direction][k]});
+        else
+            cells.push_back({cx - 16, cy - 48 + 32 * k, order[direction][k]});
+    }
+    return cells;
+}
+
+// The result banner: white text on a light-green band, sprites `left` and `right` beside it.
+void DrawBanner(TCanvas* canvas, const QString& text, int bandY, int spriteY, int left, int right) {
+    canvas->BrushColor = RGBColor(0, 224, 0);
+    canvas->SetFontColor(RGBColor(255, 255, 255));
+    const int tw = canvas->TextWidth(text);
+    const int x = (384 - tw) / 2;
+    canvas->TextOut(x, bandY, text);
+    Sprites().Draw(canvas, x - 32, spriteY, left);
+    Sprites().Draw(canvas, x + tw, spriteY, right);
+}
+
+} // namespace
+
+// Composes a play-field scene and keeps it, with the sheet magnified 8 times, as pictures in
+// sprite-preview/ of the build folder for a person to look at.
+TEST(SpriteSheetTest, SceneShowsTheTableBeneathTransparentPixelsAndClipsAtTheEdge) {
+    const int W = 384, H = 320;
+    TBitmap scene;
+    scene.SetSize(W, H);
+    TCanvas* canvas = scene.Canvas();
+    DrawTablecloth(canvas, W, H);
+    const QImage table = scene.Image().copy();
+
+    const int dishLefts[] = {40, 104, 168, 232};
+    for (int k = 0; k < 4; ++k) Sprites().Draw(canvas, dishLefts[k] - 1, 40 - 1, 14 + k);
+    Sprites().Draw(canvas, 320 - 16, 52 - 16, 10);
+    Sprites().Draw(canvas, 352 - 16, 52 - 16, 11);
+    const std::vector<TForkCell> forks[] = {
+        ForkCells(0, 196, 104), ForkCells(3, 348, 196),
+        ForkCells(1, 10, 292), // hangs off the left edge: only x 0..55 is on the field
+    };
+    for (const auto& fork : forks)
+        for (const TForkCell& c : fork) Sprites().Draw(canvas, c.x, c.y, c.index);
+    canvas->SetFontName(QStringLiteral("Comic Sans MS"));
+    canvas->SetFontHeight(-17);
+    DrawBanner(canvas, QStringLiteral(" High-score!!  Score: 12 "),
+               (H - canvas->TextHeight(QStringLiteral("H"))) / 2, 144, 18, 20);
+    DrawBanner(canvas, QStringLiteral(" Game Over!  Score: 3 "), 232, 224, 19, 21);
+
+    // Wherever a fork cell is transparent, the tablecloth stays as it was.
+    for (const auto& fork : forks)
+        for (const TForkCell& c : fork)
+            for (int y = 0; y < Cell; ++y)
+                for (int x = 0; x < Cell; ++x) {
+                    const int sx = c.x + x, sy = c.y + y;
+                    if (sx < 0 || sy < 0 || sx >= W || sy >= H || Opaque(c.index, x, y)) continue;
+                    ASSERT_EQ(scene.Image().pixel(sx, sy), table.pixel(sx, sy))
+                        << "sprite " << c.index << " at " << x << "," << y;
+                }
+    // The fork hanging off the edge shows its bar from x 0 up to its head's tips at x 55.
+    for (int x = 0; x < W; ++x)
+        EXPECT_EQ(scene.Image().pixel(x, 292) != table.pixel(x, 292), x <= 55) << "x " << x;
+
+    TBitmap sheet;
+    sheet.SetSize(4 * Cell, 6 * Cell);
+    for (int index = 0; index < 24; ++index) {
+        QRect cell = Sprites().CellRect(index);
+        sheet.Canvas()->BrushColor = (index + index / 4) % 2 ? RGBColor(0, 224, 0) : RGBColor(0, 192, 0);
+        sheet.Canvas()->FillRect({cell.left(), cell.top(), cell.right() + 1, cell.bottom() + 1});
+        Sprites().Draw(sheet.Canvas(), cell.left(), cell.top(), index);
+    }
+    const QString folder = BinaryDir() + QStringLiteral("sprite-preview/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(sheet.Image().scaled(sheet.Width() * 8, sheet.Height() * 8).save(folder + "sheet-x8.png"));
+    EXPECT_TRUE(scene.Image().save(folder + "scene.png"));
+    EXPECT_TRUE(scene.Image().scaled(W * 3, H * 3).save(folder + "scene-x3.png"));
+}
