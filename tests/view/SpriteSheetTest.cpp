@@ -1,5 +1,6 @@
 // The sprite sheet as the program loads it: each picture's extent and colours, the mirrored and
-// turned pictures, and how forks and dishes fit their hit rectangles once drawn.
+// turned pictures, and how forks and dishes fit their hit rectangles once drawn. Also leaves
+// pictures of the sheet and of a composed scene in the build folder's sprite-preview/.
 #include "TestSupport.h"
 
 #include "platform/Bitmap.h"
@@ -24,8 +25,11 @@ constexpr int SpriteCount = 22;
 // Colours as 0xRRGGBB.
 using TRgb = uint32_t;
 
+TRgb Rgb(QRgb p) { return p & 0xFFFFFFu; }
+
 // A background that no sprite uses, so every pixel that differs from it was drawn.
 constexpr TColor Background = RGBColor(0x12, 0x34, 0x56);
+constexpr TRgb BackgroundRgb = 0x123456;
 
 QImage LoadSheetImage() { return QImage(QStringLiteral(":/sprites/Sprites.xpm")); }
 
@@ -46,7 +50,7 @@ bool Opaque(int index, int x, int y) {
 
 TRgb ColourOf(int index, int x, int y) {
     QRect cell = Sprites().CellRect(index);
-    return Sprites().Sheet().pixel(cell.x() + x, cell.y() + y) & 0xFFFFFFu;
+    return Rgb(Sprites().Sheet().pixel(cell.x() + x, cell.y() + y));
 }
 
 std::string Hex(TRgb c) {
@@ -60,11 +64,6 @@ std::string Hexes(const std::set<TRgb>& colours) {
     for (TRgb c : colours) s += Hex(c) + " ";
     return s;
 }
-
-TRgb Rgb(QRgb p) { return p & 0xFFFFFFu; }
-
-constexpr TRgb BackgroundRgb = (TRgb(RedOf(Background)) << 16) | (TRgb(GreenOf(Background)) << 8) |
-                               BlueOf(Background);
 
 // A bitmap filled with the background colour.
 void Clear(TBitmap& bitmap, int width, int height) {
