@@ -33,7 +33,7 @@ PALETTE = [
     ("y", "FFE000", "golden yellow: rice plate, egg plate's rim, yolk shade"),
     ("d", "E0C000", "dark gold: rice plate's edge, the rice's shadow"),
     ("p", "FFFF80", "pale yellow: egg edges, rice plate's rim, rice shading"),
-    ("c", "FFFFE0", "cream: rice specks and shading"),
+    ("c", "FFFFE0", "cream: rice grains and shading"),
     ("r", "FF0000", "red: tomato"),
     ("D", "00A000", "dark green: tomato leaf, salad leaves, salad plate's edge"),
     ("e", "60E060", "soft green: salad plate's rim, light on the leaves"),
