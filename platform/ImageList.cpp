@@ -26,6 +26,7 @@ bool TImageList::LoadSheet(const QImage& sheet, int count) {
 }
 
 QRect TImageList::CellRect(int index) const {
+    if (index < 0 || index >= FCount) return QRect();
     return QRect((index % FColumns) * FWidth, (index / FColumns) * FHeight, FWidth, FHeight);
 }
 

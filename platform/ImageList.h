@@ -25,6 +25,7 @@ public:
 
     // The sheet as stored: premultiplied ARGB with alpha 0 or 255 only.
     const QImage& Sheet() const { return FSheet; }
+    // The cell of image `index` in the sheet; empty for an index outside the list.
     QRect CellRect(int index) const;
 
 private:

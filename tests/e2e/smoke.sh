@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The built game in a real window: title, Space, "Ready.", a click, the tablecloth, the pointer
+# off the field and the result band, then Exit through the menu. Run inside `xvfb-run -a`.
+# Usage: smoke.sh <build folder>
+source "$(dirname "$0")/lib.sh"
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+trap 'kill $GAME_PID $WM_PID 2>/dev/null || true; rm -rf "$work"' EXIT
+
+start_wm
+install_copy "$build" "$work"
+start_game "$work/Platterdash"
+
+# Title: the tablecloth's base green everywhere but the white title in the middle.
+expect_pixel 0 0 00C000
+expect_pixel 383 319 00C000
+[[ $(white_pixels 140 145 104 30) -gt 20 ]] || fail "no white title text"
+shot smoke-1-title
+
+xdotool key space
+sleep 0.3
+expect_pixel 0 0 00C000
+[[ $(white_pixels 160 145 64 30) -gt 10 ]] || fail "no white Ready text"
+shot smoke-2-ready
+
+# A click starts the game: the tablecloth's light tile in the corner.
+click_field 200 300
+expect_pixel 0 0 00E000
+expect_pixel 30 30 00A000
+shot smoke-3-table
+
+# The pointer leaves the field: the result band in light green across the middle.
+xdotool mousemove $((FX + 192)) $((FY - 200))
+for _ in $(seq 30); do
+    [[ $(white_pixels 100 148 184 24) -gt 40 ]] && break
+    sleep 0.1
+done
+[[ $(white_pixels 100 148 184 24) -gt 40 ]] || fail "no result text"
+shot smoke-4-result
+
+# Exit through the menu: Game, then E&xit.
+xdotool mousemove $((FX + 20)) $((FY - 10)) click 1
+sleep 0.4
+shot smoke-5-menu
+xdotool key x
+expect_exit
+echo "smoke: ok"
