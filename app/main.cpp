@@ -7,6 +7,8 @@
 
 int main(int argc, char** argv) {
     TGameApplication app(argc, argv);
+    // Lets desktops match the window to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("platterdash"));
     try {
         // The first window created is the main one.
         GameForm = new TGameForm;

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# An installed copy: `cmake --install` into a temporary prefix, then the installed game starts
+# from there in a real window and shows its title screen. Run inside `xvfb-run -a`.
+# Usage: installed.sh <build folder>
+source "$(dirname "$0")/lib.sh"
+build=$(cd "$1" && pwd)
+prefix=$(mktemp -d)
+trap 'kill $GAME_PID $WM_PID 2>/dev/null || true; rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+for f in lib/platterdash/Platterdash lib/platterdash/Sound/Score.wav lib/platterdash/Help/index.html \
+         share/applications/platterdash.desktop bin/platterdash; do
+    [[ -e "$prefix/$f" ]] || fail "not installed: $f"
+done
+
+start_wm
+start_game "$prefix/bin/platterdash"
+expect_pixel 0 0 00C000
+expect_pixel 383 319 00C000
+[[ $(white_pixels 140 145 104 30) -gt 20 ]] || fail "no white title text"
+shot installed-title
+
+# It keeps its settings beside the installed executable.
+wmctrl -c Platterdash
+expect_exit
+[[ -f "$prefix/lib/platterdash/Settings.ini" ]] || fail "no settings beside the executable"
+echo "installed: ok"
