@@ -2,15 +2,13 @@
 // value of ten items under [Settings] Values.
 #include "app/GameForm.h"
 
+#include "app/SettingsValue.h"
 #include "game/GameSystem.h"
-#include "platform/CommaText.h"
-#include "platform/Convert.h"
 #include "platform/IniFile.h"
 #include "view/GameSound.h"
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <stdexcept>
 
 namespace {
 
@@ -19,91 +17,77 @@ namespace {
 // it. The menus keep counts far below it.
 constexpr int32_t MaxLoadedCount = 1000;
 
-struct TSettingsItems {
-    std::vector<std::string> Items;
-
-    const std::string& At(size_t index) const {
-        if (index >= Items.size()) throw std::runtime_error("settings value too short");
-        return Items[index];
-    }
-    int32_t Integer(size_t index) const {
-        int32_t value = 0;
-        if (!TryStrToInt(At(index), value)) throw std::runtime_error("bad integer");
-        return value;
-    }
-    bool Boolean(size_t index) const {
-        bool value = false;
-        if (!TryStrToBool(At(index), value)) throw std::runtime_error("bad boolean");
-        return value;
-    }
-};
-
 bool OnSomeScreen(const QRect& frame) {
     for (const QScreen* screen : QGuiApplication::screens())
         if (screen->geometry().intersects(frame)) return true;
     return false;
 }
 
+// Wayland lets no program place its windows: there restoring a position does nothing.
+bool CanPlaceWindows() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 } // namespace
 
 void TGameForm::LoadSettings() {
-    const QPoint systemPosition = pos();
-    bool moved = false;
+    TSettingsValue value;
+    bool loaded = false;
     try {
         TMemIniFile ini(SettingsFileName());
-        if (!ini.Load()) throw std::runtime_error("settings file unreadable");
-        TSettingsItems value{SplitCommaText(ini.ReadString(
-            SettingsSection.toStdString(), SettingsKey.toStdString(), std::string_view()))};
-        SetSpeed(value.Integer(0));
-        SetSenseMouseUp(value.Boolean(1));
-        SetRestorePosition(value.Boolean(2));
-        GameSystem->HighScore = value.Integer(3);
-        const int32_t forkCount = value.Integer(4);
-        const int32_t dishCount = value.Integer(5);
-        GameSystem->Options.ForkCount = std::min(forkCount, MaxLoadedCount);
-        GameSystem->Options.DishCount = std::min(dishCount, MaxLoadedCount);
-        GameSound->Enabled = value.Boolean(6);
-        // Wayland lets no program place its windows: there restoring does nothing.
-        if (RestorePosition() &&
-            !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-            const int32_t left = value.Integer(7);
-            move(left, y());
-            moved = true;
-            const int32_t top = value.Integer(8);
-            move(x(), top);
-        }
-        UpdateMenuChecks();
+        loaded = ini.Load() &&
+                 ReadSettingsValue(ini.ReadString(SettingsSection.toStdString(),
+                                                  SettingsKey.toStdString(), std::string_view()),
+                                   value);
     } catch (...) {
-        ApplyDefaults();
+        loaded = false;
     }
-    // A position that would leave the window wholly off every screen (another monitor, now
-    // gone) is dropped: the window opens where the system puts it.
-    if (moved && !OnSomeScreen(QRect(pos(), size()))) {
+
+    // The items apply in order, so a failure at the top edge has already moved the window to
+    // the loaded left edge before the defaults replace everything else.
+    const QPoint systemPosition = pos();
+    const bool place = value.RestorePosition && value.Left && CanPlaceWindows();
+    if (place) move(*value.Left, value.Top.value_or(y()));
+    if (place && !OnSomeScreen(QRect(pos(), size()))) {
+        // A position that would leave the window wholly off every screen (another monitor,
+        // now gone) is dropped: the window opens where the system puts it.
         move(systemPosition);
         setAttribute(Qt::WA_Moved, false);
     }
+
+    if (!loaded) {
+        ApplyDefaults();
+        return;
+    }
+    SetSpeed(value.Speed);
+    SetSenseMouseUp(value.SenseMouseUp);
+    SetRestorePosition(value.RestorePosition);
+    GameSystem->HighScore = value.HighScore;
+    GameSystem->Options.ForkCount = std::min(value.ForkCount, MaxLoadedCount);
+    GameSystem->Options.DishCount = std::min(value.DishCount, MaxLoadedCount);
+    GameSound->Enabled = value.PlaySound;
+    UpdateMenuChecks();
 }
 
 void TGameForm::SaveSettings() {
     try {
-        const std::vector<std::string> items = {
-            IntToStr(Speed()),
-            BoolToStr(SenseMouseUp()),
-            BoolToStr(RestorePosition()),
-            IntToStr(GameSystem->HighScore),
-            IntToStr(GameSystem->Options.ForkCount),
-            IntToStr(GameSystem->Options.DishCount),
-            BoolToStr(GameSound->Enabled),
-            IntToStr(x()),
-            IntToStr(y()),
-            std::string(),
-        };
+        TSettingsValue value;
+        value.Speed = Speed();
+        value.SenseMouseUp = SenseMouseUp();
+        value.RestorePosition = RestorePosition();
+        value.HighScore = GameSystem->HighScore;
+        value.ForkCount = GameSystem->Options.ForkCount;
+        value.DishCount = GameSystem->Options.DishCount;
+        value.PlaySound = GameSound->Enabled;
+        // The position is saved whether it is restored or not.
+        value.Left = x();
+        value.Top = y();
         TMemIniFile ini(SettingsFileName());
         // A file that cannot be read is left alone rather than replaced by one that lost its
         // other sections.
         if (!ini.Load()) return;
         ini.WriteString(SettingsSection.toStdString(), SettingsKey.toStdString(),
-                        JoinCommaText(items));
+                        SettingsValueText(value));
         ini.Save();
     } catch (...) {
     }

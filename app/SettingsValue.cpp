@@ -1,0 +1,41 @@
+// Reading and writing the settings value.
+#include "app/SettingsValue.h"
+
+#include "platform/CommaText.h"
+#include "platform/Convert.h"
+
+#include <vector>
+
+bool ReadSettingsValue(std::string_view text, TSettingsValue& value) {
+    const std::vector<std::string> items = SplitCommaText(text);
+    size_t next = 0;
+    auto integer = [&](int32_t& out) {
+        return next < items.size() && TryStrToInt(items[next++], out);
+    };
+    auto boolean = [&](bool& out) { return next < items.size() && TryStrToBool(items[next++], out); };
+    if (!integer(value.Speed) || !boolean(value.SenseMouseUp) || !boolean(value.RestorePosition) ||
+        !integer(value.HighScore))
+        return false;
+    // The two counts are read before either is stored.
+    int32_t forks = 0, dishes = 0;
+    if (!integer(forks) || !integer(dishes)) return false;
+    value.ForkCount = forks;
+    value.DishCount = dishes;
+    if (!boolean(value.PlaySound)) return false;
+    if (value.RestorePosition) {
+        int32_t left = 0, top = 0;
+        if (!integer(left)) return false;
+        value.Left = left;
+        if (!integer(top)) return false;
+        value.Top = top;
+    }
+    return true;
+}
+
+std::string SettingsValueText(const TSettingsValue& value) {
+    return JoinCommaText({IntToStr(value.Speed), BoolToStr(value.SenseMouseUp),
+                          BoolToStr(value.RestorePosition), IntToStr(value.HighScore),
+                          IntToStr(value.ForkCount), IntToStr(value.DishCount),
+                          BoolToStr(value.PlaySound), IntToStr(value.Left.value_or(0)),
+                          IntToStr(value.Top.value_or(0)), std::string()});
+}

@@ -1,0 +1,30 @@
+// The settings file's one value: ten comma-separated items holding the options, the high score
+// and the window position, read and written as text.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct TSettingsValue {
+    int32_t Speed = 100;          // ms per game step
+    bool SenseMouseUp = false;    // click on button release
+    bool RestorePosition = true;  // apply Left and Top at start
+    int32_t HighScore = 0;
+    int32_t ForkCount = 6;
+    int32_t DishCount = 8;
+    bool PlaySound = true;
+    std::optional<int32_t> Left;  // the window's left edge, screen pixels
+    std::optional<int32_t> Top;
+
+    friend bool operator==(const TSettingsValue&, const TSettingsValue&) = default;
+};
+
+// Reads the items in order and stops at the first one that is missing or does not convert,
+// returning false; the fields read before it keep what was read. Left and Top are read only
+// when RestorePosition reads true; the tenth item is never read.
+bool ReadSettingsValue(std::string_view text, TSettingsValue& value);
+
+// All ten items: the fields in order, the position (0 where unknown), and an empty last item.
+std::string SettingsValueText(const TSettingsValue& value);
