@@ -9,7 +9,7 @@ packages=(
     fonts-comic-neue fontconfig
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
-    xvfb xauth openbox xdotool wmctrl imagemagick x11-utils
+    xvfb xauth openbox xdotool wmctrl imagemagick x11-utils xclip
 )
 
 missing=()

@@ -36,8 +36,9 @@ install_copy() {
 }
 
 # Starts the game at $1 and waits for its window; sets GAME_PID and WID.
+# Its output goes to $GAME_LOG (default $E2E_SHOTS/game.log).
 start_game() {
-    SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$1" >"$E2E_SHOTS/game.log" 2>&1 &
+    SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$1" >"${GAME_LOG:-$E2E_SHOTS/game.log}" 2>&1 &
     GAME_PID=$!
     WID=""
     for _ in $(seq 100); do
@@ -119,4 +120,141 @@ expect_exit() {
     local rc=0
     wait "$GAME_PID" || rc=$?
     [[ $rc -eq 0 ]] || fail "exit code $rc"
+}
+
+# --- Waiting, windows, the clipboard and screenshots of the field as files ---
+
+# Runs "$@" until it succeeds or $1 seconds have passed; the command's own run time counts.
+wait_until() {
+    local limit=$1
+    shift
+    local end=$((${EPOCHREALTIME/./} + limit * 1000000))
+    while :; do
+        "$@" && return 0
+        ((${EPOCHREALTIME/./} < end)) || return 1
+        sleep 0.05
+    done
+}
+
+# Prints the id of the first visible window whose name matches the regular expression $1.
+window_named() {
+    local id
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
+    [[ -n "$id" ]] && echo "$id"
+}
+
+# Waits up to 5 s for a visible window named like $1; sets BOX to its id.
+expect_window() {
+    BOX=""
+    wait_until 5 window_named "$1" >/dev/null || fail "no window named '$1'"
+    BOX=$(window_named "$1")
+}
+
+no_window_named() {
+    ! window_named "$1" >/dev/null
+}
+
+# Waits up to 5 s until no visible window is named like $1.
+expect_no_window() {
+    wait_until 5 no_window_named "$1" || fail "window '$1' still open"
+}
+
+# Opens the main window's menu from the keyboard: `menu g o f` is Alt+G, then O, then F.
+# Each step waits a moment for the menu to open, as a person's eye would.
+menu() {
+    xdotool key "alt+$1"
+    shift
+    local k
+    for k in "$@"; do
+        sleep 0.25
+        xdotool key "$k"
+    done
+}
+
+# Prints the text of the X clipboard.
+clipboard() {
+    xclip -o -selection clipboard 2>/dev/null
+}
+
+# Empties the X clipboard, so that the next copy is the only thing it can hold.
+clear_clipboard() {
+    printf '' | xclip -selection clipboard -i
+}
+
+# Saves the play field (384 x 320) as $E2E_SHOTS/<name>.png, or without a name as a scratch file
+# in $SCRATCH (default /tmp). Sets FIELD to the file, which field_pixel, field_count and
+# find_dishes read.
+FIELD=""
+field_shot() {
+    if [[ $# -gt 0 ]]; then
+        FIELD=$E2E_SHOTS/$1.png
+    else
+        FIELD=${SCRATCH:-/tmp}/field-$$.png
+    fi
+    import -window root -crop "384x320+$FX+$FY" +repage "$FIELD"
+}
+
+# Prints the colour of pixel (x, y) of the field screenshot $FIELD as RRGGBB.
+field_pixel() {
+    convert "$FIELD" -crop "1x1+$1+$2" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-F]\{6\}' | tr -d '#'
+}
+
+# Prints "x y" of the centre of each dish in $FIELD that stands alone: a group of touching
+# pixels other than the tablecloth's three greens, at least 26 x 26 and at most 32 x 32 (a dish
+# sprite). A click there takes exactly that dish. Overlapping dishes, forks and marks form
+# groups of other sizes and are left out.
+find_dishes() {
+    convert "$FIELD" -fill black -opaque '#00E000' -opaque '#00C000' -opaque '#00A000' \
+        -fill white +opaque black \
+        -define connected-components:verbose=true -connected-components 8 null: |
+        awk '/srgb\(255,255,255\)/ {
+                 split($2, g, /[x+]/)
+                 if (g[1] >= 26 && g[1] <= 32 && g[2] >= 26 && g[2] <= 32)
+                     print g[3] + int(g[1] / 2), g[4] + int(g[2] / 2)
+             }' | sort -n -k2 -k1
+}
+
+# Prints "x y" of a point of bare table in $FIELD, away from the edges where forks come in, with
+# nothing but tablecloth within 24 pixels of it.
+find_bare_spot() {
+    convert "$FIELD" -fill black -opaque '#00E000' -opaque '#00C000' -opaque '#00A000' \
+        -fill white +opaque black \
+        -define connected-components:verbose=true -connected-components 8 null: |
+        awk '/srgb\(255,255,255\)/ { split($2, g, /[x+]/); n++
+                                      l[n] = g[3]; t[n] = g[4]; r[n] = g[3] + g[1]; b[n] = g[4] + g[2] }
+             END {
+                 for (y = 80; y <= 240; y += 8) for (x = 80; x <= 304; x += 8) {
+                     free = 1
+                     for (i = 1; i <= n && free; i++)
+                         if (l[i] < x + 24 && r[i] > x - 24 && t[i] < y + 24 && b[i] > y - 24) free = 0
+                     if (free) { print x, y; exit }
+                 }
+             }'
+}
+
+# Counts the pixels of colour $5 (RRGGBB) in a rectangle x y w h of $FIELD.
+field_count() {
+    convert "$FIELD" -crop "$3x$4+$1+$2" -depth 8 txt:- | grep -c "#$5" || true
+}
+
+# Prints the screen position "x y" of the main window's client area (menu bar included).
+client_position() {
+    xwininfo -id "$WID" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+                               END {print x, y}'
+}
+
+# Prints the screen position "x y" of the main window's frame: where the window manager drew
+# the outer edge of its border.
+frame_position() {
+    local cx cy left top
+    read -r cx cy < <(client_position)
+    read -r left _ top _ < <(xprop -id "$WID" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    echo "$((cx - left)) $((cy - top))"
+}
+
+# Checks that the settings file $1 holds exactly the one Values entry $2, byte for byte.
+expect_settings() {
+    [[ -f "$1" ]] || fail "no settings file $1"
+    cmp -s "$1" <(printf '[Settings]\r\nValues=%s\r\n\r\n' "$2") ||
+        fail "settings file holds $(cat -A "$1" | tr '\n' ' '), expected Values=$2"
 }
