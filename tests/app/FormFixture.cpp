@@ -1,0 +1,262 @@
+// The main window under test.
+#include "FormFixture.h"
+
+#include "app/GameForm.h"
+#include "app/PlayField.h"
+#include "app/ValueDialog.h"
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+QString SettingsPath() {
+    return SettingsFileName();
+}
+
+std::optional<QByteArray> ReadSettings() {
+    QFile file(SettingsPath());
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll();
+}
+
+void WriteSettings(const QByteArray& bytes) {
+    QFile file(SettingsPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+void RemoveSettings() {
+    const QString path = SettingsPath();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    if (QFileInfo(path).isDir())
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
+}
+
+// ---- modal script
+
+TModalScript::TModalScript(std::vector<TAnswer> answers)
+    : FAnswers(answers.begin(), answers.end()) {
+    QObject::connect(&FTimer, &QTimer::timeout, [this] { Poll(); });
+    FTimer.start(2);
+}
+
+TModalScript::~TModalScript() {
+    FTimer.stop();
+}
+
+void TModalScript::Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    // An answered window hides at once, so a visible one always waits for an answer.
+    if (modal == nullptr || !modal->isVisible()) return;
+    FTimer.stop();
+    TShownModal shown;
+    if (auto* dialog = qobject_cast<TValueDialog*>(modal)) {
+        shown.IsDialog = true;
+        shown.Text = dialog->Label1->text();
+        shown.Value = dialog->Edit1->text();
+    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        shown.Text = box->text();
+        shown.Icon = box->icon();
+        shown.Buttons = box->standardButtons();
+    }
+    shown.Title = modal->windowTitle();
+    Shown.push_back(shown);
+    if (!QTest::qWaitForWindowActive(modal))
+        ADD_FAILURE() << "the modal window never became active";
+    if (FAnswers.empty()) {
+        ADD_FAILURE() << "unexpected modal window: " << shown.Title.toStdString();
+        PressEscape()(modal);
+    } else {
+        TAnswer answer = FAnswers.front();
+        FAnswers.pop_front();
+        answer(modal);
+    }
+    FTimer.start(2);
+}
+
+namespace {
+
+QAbstractButton* ButtonOf(QWidget* modal, bool ok) {
+    if (auto* dialog = qobject_cast<TValueDialog*>(modal))
+        return ok ? dialog->Button1 : dialog->Button2;
+    if (auto* box = qobject_cast<QMessageBox*>(modal))
+        return box->button(ok ? QMessageBox::Ok : QMessageBox::Cancel);
+    return nullptr;
+}
+
+void PressButton(QWidget* modal, bool ok) {
+    QAbstractButton* button = ButtonOf(modal, ok);
+    if (button == nullptr) {
+        ADD_FAILURE() << "no " << (ok ? "OK" : "Cancel") << " button";
+        modal->close();
+        return;
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+} // namespace
+
+TModalScript::TAnswer PressOk() {
+    return [](QWidget* modal) { PressButton(modal, true); };
+}
+
+TModalScript::TAnswer PressCancel() {
+    return [](QWidget* modal) { PressButton(modal, false); };
+}
+
+TModalScript::TAnswer PressEscape() {
+    return [](QWidget* modal) { QTest::keyClick(modal->windowHandle(), Qt::Key_Escape); };
+}
+
+TModalScript::TAnswer EnterValue(const QString& text) {
+    return [text](QWidget* modal) {
+        auto* dialog = qobject_cast<TValueDialog*>(modal);
+        if (dialog == nullptr) {
+            ADD_FAILURE() << "expected the value dialog";
+            PressEscape()(modal);
+            return;
+        }
+        dialog->Edit1->setText(text);
+        QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+    };
+}
+
+// ---- help opener
+
+THelpOpener::THelpOpener() {
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open");
+}
+
+THelpOpener::~THelpOpener() {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+void THelpOpener::Open(const QUrl& url) {
+    Opened.push_back(url);
+}
+
+// ---- the window
+
+void FormTest::SetUp() {
+    RemoveSettings();
+}
+
+void FormTest::TearDown() {
+    if (GameForm != nullptr) CloseForm();
+    RemoveSettings();
+}
+
+void FormTest::OpenForm() {
+    GameForm = new TGameForm;
+    // The pacing thread's first call can only run once events are served, so it already
+    // finds this clock, which stands still: it steps once, and never again.
+    Paced = false;
+    GameForm->Clock = [this] {
+        Paced = true;
+        return Now;
+    };
+    ValueDialog = new TValueDialog;
+    Sound = new TRecordingSound;
+    Sound->Enabled = GameSound->Enabled;
+    delete GameSound;
+    GameSound = Sound;
+    GameForm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(GameForm));
+    // That first step must be over before a test starts a game: in a game it would find the
+    // pointer off the field and end the game.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Paced; }, 2000));
+}
+
+void FormTest::CloseForm() {
+    delete ValueDialog;
+    ValueDialog = nullptr;
+    delete GameForm;
+    GameForm = nullptr;
+    Sound = nullptr;
+}
+
+void FormTest::StartGame(int32_t forks, int32_t dishes) {
+    GameSystem->Options.ForkCount = forks;
+    GameSystem->Options.DishCount = dishes;
+    GameSystem->SetMode(gmReady);
+    GameSystem->SetMode(gmPlaying);
+}
+
+void FormTest::WaitActive() {
+    // The offscreen platform has no window manager to hand the activation back to the main
+    // window when a box or popup it opened closes; a person would click it.
+    if (GameForm->isActiveWindow()) return;
+    GameForm->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(GameForm));
+}
+
+QPoint FormTest::WindowPoint(int x, int y) const {
+    return GameForm->PlayField->mapTo(GameForm, QPoint(x, y));
+}
+
+void FormTest::Press(Qt::MouseButton button, int x, int y) {
+    WaitActive();
+    QTest::mousePress(GameForm->windowHandle(), button, Qt::NoModifier, WindowPoint(x, y));
+}
+
+void FormTest::Release(Qt::MouseButton button, int x, int y) {
+    WaitActive();
+    QTest::mouseRelease(GameForm->windowHandle(), button, Qt::NoModifier, WindowPoint(x, y));
+}
+
+void FormTest::Click(Qt::MouseButton button, int x, int y) {
+    WaitActive();
+    QTest::mouseClick(GameForm->windowHandle(), button, Qt::NoModifier, WindowPoint(x, y));
+}
+
+void FormTest::DoubleClick(int x, int y) {
+    WaitActive();
+    QTest::mouseDClick(GameForm->windowHandle(), Qt::LeftButton, Qt::NoModifier, WindowPoint(x, y));
+}
+
+void FormTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    WaitActive();
+    QTest::keyClick(GameForm->windowHandle(), key, modifiers);
+}
+
+namespace {
+
+bool UnderUnit(TUnitKind kind, int x, int y) {
+    for (int32_t i = 0; i < GameSystem->Units->Count(); ++i) {
+        const TGameUnit* unit = GameSystem->Units->Items(i);
+        if (unit->Kind == kind && unit->HitTest(x, y)) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QPoint FormTest::DishPoint() const {
+    for (int32_t i = 0; i < GameSystem->Units->Count(); ++i) {
+        const TGameUnit* unit = GameSystem->Units->Items(i);
+        if (unit->Kind != ukDish) continue;
+        const TRect& b = unit->Bounds;
+        const QPoint p((b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);
+        if (!UnderUnit(ukFork, p.x(), p.y())) return p;
+    }
+    ADD_FAILURE() << "no dish on the field";
+    return {};
+}
+
+QPoint FormTest::BareTablePoint() const {
+    for (int y = 5; y < GameRect.Bottom; y += 10)
+        for (int x = 5; x < GameRect.Right; x += 10)
+            if (!UnderUnit(ukDish, x, y) && !UnderUnit(ukFork, x, y)) return {x, y};
+    ADD_FAILURE() << "no bare table";
+    return {};
+}

@@ -1,0 +1,115 @@
+// The main window under test: built and torn down as the program does it, with a clock that
+// stands still, recorded sound, input sent through the window system, and a script that answers
+// the modal boxes and dialogs a command opens.
+#pragma once
+
+#include "TestSupport.h"
+
+#include <QByteArray>
+#include <QMessageBox>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+// The settings file and help page of the test program's own folder.
+QString SettingsPath();
+// The file's bytes, or nothing when it does not exist (or is no file).
+std::optional<QByteArray> ReadSettings();
+void WriteSettings(const QByteArray& bytes);
+// Removes Settings.ini, whether a file or a folder a test put in its place.
+void RemoveSettings();
+
+// What a modal window showed when the script answered it.
+struct TShownModal {
+    bool IsDialog = false; // the value dialog; otherwise a message box
+    QString Title;
+    QString Text;  // the box's text, or the dialog's prompt
+    QString Value; // the dialog's edit box as it opened
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons Buttons;
+};
+
+// Answers the modal windows that open while it lives, one answer each, in order. A modal window
+// with no answer left is cancelled and fails the test, so nothing ever hangs.
+class TModalScript {
+public:
+    using TAnswer = std::function<void(QWidget* modal)>;
+    explicit TModalScript(std::vector<TAnswer> answers);
+    ~TModalScript();
+
+    std::vector<TShownModal> Shown;
+    size_t Unused() const { return FAnswers.size(); }
+
+private:
+    void Poll();
+
+    std::deque<TAnswer> FAnswers;
+    QTimer FTimer;
+};
+
+// Answers: the OK or Cancel button of a box or the dialog, Esc, or a text typed into the dialog
+// and accepted.
+TModalScript::TAnswer PressOk();
+TModalScript::TAnswer PressCancel();
+TModalScript::TAnswer PressEscape();
+TModalScript::TAnswer EnterValue(const QString& text);
+
+// Stands in for the desktop's "open this file" for file URLs while it lives.
+class THelpOpener : public QObject {
+    Q_OBJECT
+
+public:
+    THelpOpener();
+    ~THelpOpener() override;
+    std::vector<QUrl> Opened;
+
+public Q_SLOTS:
+    void Open(const QUrl& url);
+};
+
+// Each test starts without a settings file and leaves none behind; OpenForm builds the window
+// over whatever file the test has written.
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // As the program entry does it: the window, then the dialog; then shown and active. The
+    // pacing steps once (the title banner) and then never again, and the sound is recorded
+    // instead of played.
+    void OpenForm();
+    // As the program ends: the dialog, then the window (which saves the settings).
+    void CloseForm();
+
+    // Enters a game directly, with the given counts.
+    void StartGame(int32_t forks = 0, int32_t dishes = 8);
+
+    // Mouse and keys through the window system, at play-field coordinates, once the window is
+    // active.
+    void WaitActive();
+    QPoint WindowPoint(int x, int y) const;
+    void Press(Qt::MouseButton button, int x, int y);
+    void Release(Qt::MouseButton button, int x, int y);
+    void Click(Qt::MouseButton button, int x, int y);
+    void DoubleClick(int x, int y);
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    // A point of the field under a dish and no fork, and one under neither.
+    QPoint DishPoint() const;
+    QPoint BareTablePoint() const;
+
+    TRecordingSound* Sound = nullptr;
+    uint32_t Now = 1000000; // the clock the pacing reads, in ms; never moves
+    bool Paced = false;     // the pacing has read the clock since the window opened
+};

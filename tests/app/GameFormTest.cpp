@@ -1,0 +1,338 @@
+// The main window: its frame, mouse and key input, what ends a running game, and teardown.
+#include "FormFixture.h"
+
+#include "app/GameForm.h"
+#include "app/PlayField.h"
+#include "app/ValueDialog.h"
+#include "game/MarkUnit.h"
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QThread>
+#include <QWindow>
+
+namespace {
+
+class GameFormTest : public FormTest {};
+
+int Marks() {
+    return TGameWorld::CountOf(ukMark);
+}
+
+const TMarkUnit* LastMark() {
+    for (int32_t i = GameSystem->Units->Count() - 1; i >= 0; --i)
+        if (GameSystem->Units->Items(i)->Kind == ukMark)
+            return static_cast<const TMarkUnit*>(GameSystem->Units->Items(i));
+    return nullptr;
+}
+
+// Closes whatever popup menu is open, as Esc would.
+void ClosePopups() {
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+}
+
+} // namespace
+
+TEST_F(GameFormTest, TitledFixedWindowAroundThePlayField) {
+    OpenForm();
+    EXPECT_EQ(GameForm->windowTitle(), "Platterdash");
+    EXPECT_EQ(Application->Title(), "Platterdash");
+
+    EXPECT_EQ(GameForm->PlayField->size(), QSize(384, 320));
+    EXPECT_EQ(GameForm->centralWidget(), GameForm->PlayField);
+    // The play field is the whole client area below the menu bar.
+    EXPECT_EQ(GameForm->size(), QSize(384, GameForm->menuBar()->height() + 320));
+    EXPECT_EQ(GameForm->PlayField->mapTo(GameForm, QPoint(0, 0)),
+              QPoint(0, GameForm->menuBar()->height()));
+
+    EXPECT_FALSE(GameForm->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(GameForm->windowFlags() & Qt::WindowMinimizeButtonHint);
+    // The size hints a window manager honours: the smallest and largest size are the same.
+    EXPECT_EQ(GameForm->minimumSize(), GameForm->maximumSize());
+    EXPECT_EQ(GameForm->windowHandle()->minimumSize(), GameForm->windowHandle()->maximumSize());
+    const QSize size = GameForm->size();
+    GameForm->resize(800, 600);
+    EXPECT_EQ(GameForm->size(), size);
+}
+
+// Only the left button counts: on press with Sense Mouse Up off, on release (where the button
+// comes up) with it on.
+TEST_F(GameFormTest, PressOrReleaseClicksAtItsOwnPosition) {
+    OpenForm();
+    StartGame(0, 1);
+    const QPoint dish = DishPoint(), bare = BareTablePoint();
+
+    // Off: the press on the dish scores; the release on bare table is no miss.
+    Press(Qt::LeftButton, dish.x(), dish.y());
+    EXPECT_EQ(GameSystem->Score, 1);
+    Release(Qt::LeftButton, bare.x(), bare.y());
+    EXPECT_EQ(GameSystem->Score, 1);
+    EXPECT_EQ(Marks(), 0);
+
+    GameForm->SetSenseMouseUp(true);
+    StartGame(0, 1);
+    const QPoint dish2 = DishPoint(), bare2 = BareTablePoint();
+    // On: the press on the dish does nothing; the release on bare table misses there.
+    Press(Qt::LeftButton, dish2.x(), dish2.y());
+    EXPECT_EQ(GameSystem->Score, 0);
+    EXPECT_EQ(Marks(), 0);
+    Release(Qt::LeftButton, bare2.x(), bare2.y());
+    EXPECT_EQ(GameSystem->Score, 0);
+    ASSERT_EQ(Marks(), 1);
+    EXPECT_EQ(QPoint(LastMark()->X, LastMark()->Y), bare2);
+    // And the other way round: pressed on bare table, released on the dish, scores.
+    Press(Qt::LeftButton, bare2.x(), bare2.y());
+    Release(Qt::LeftButton, dish2.x(), dish2.y());
+    EXPECT_EQ(GameSystem->Score, 1);
+    EXPECT_EQ(Marks(), 1);
+}
+
+TEST_F(GameFormTest, DoubleClickCountsTwice) {
+    OpenForm();
+    for (bool senseMouseUp : {false, true}) {
+        SCOPED_TRACE(senseMouseUp ? "on release" : "on press");
+        GameForm->SetSenseMouseUp(senseMouseUp);
+        StartGame(0, 1);
+        const QPoint bare = BareTablePoint();
+        DoubleClick(bare.x(), bare.y());
+        EXPECT_EQ(Marks(), 2);
+    }
+}
+
+TEST_F(GameFormTest, RightAndMiddleButtonsNeverReachTheGame) {
+    OpenForm();
+    for (bool senseMouseUp : {false, true}) {
+        SCOPED_TRACE(senseMouseUp ? "on release" : "on press");
+        GameForm->SetSenseMouseUp(senseMouseUp);
+        GameSystem->SetMode(gmTitle);
+        Click(Qt::MiddleButton, 100, 100);
+        EXPECT_EQ(GameSystem->Mode, gmTitle);
+        Click(Qt::RightButton, 100, 100);
+        ClosePopups();
+        EXPECT_EQ(GameSystem->Mode, gmTitle);
+
+        StartGame(0, 1);
+        const QPoint bare = BareTablePoint();
+        Click(Qt::MiddleButton, bare.x(), bare.y());
+        Click(Qt::RightButton, bare.x(), bare.y());
+        EXPECT_EQ(GameSystem->Mode, gmPlaying);
+        EXPECT_EQ(Marks(), 0);
+    }
+}
+
+// No context menu while a game runs: a right click neither shows one nor ends the game. Once
+// the game is over the same right click shows it.
+TEST_F(GameFormTest, ContextMenuOnlyOutsideAGame) {
+    OpenForm();
+    EXPECT_EQ(GameForm->PopupMenu, GameForm->PopupMenu1);
+    StartGame();
+    EXPECT_EQ(GameForm->PopupMenu, nullptr);
+    const QPoint bare = BareTablePoint();
+    Click(Qt::RightButton, bare.x(), bare.y());
+    QTest::qWait(10);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(GameSystem->Mode, gmPlaying);
+
+    GameForm->AbortGame();
+    EXPECT_EQ(GameForm->PopupMenu, GameForm->PopupMenu1);
+    Click(Qt::RightButton, bare.x(), bare.y());
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 1000));
+    EXPECT_EQ(QApplication::activePopupWidget(), GameForm->PopupMenu1);
+    ClosePopups();
+
+    // Entering any other mode puts the menu back.
+    for (TGameMode mode : {gmTitle, gmReady, gmGameOver}) {
+        StartGame();
+        GameSystem->SetMode(mode);
+        EXPECT_EQ(GameForm->PopupMenu, GameForm->PopupMenu1) << int(mode);
+    }
+}
+
+TEST_F(GameFormTest, KeysReachTheGame) {
+    OpenForm();
+    struct TCase {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        TGameMode From;
+        TGameMode To;
+    };
+    const TCase cases[] = {
+        {Qt::Key_Space, Qt::NoModifier, gmTitle, gmReady},
+        {Qt::Key_Return, Qt::NoModifier, gmTitle, gmReady},
+        {Qt::Key_Enter, Qt::KeypadModifier, gmGameOver, gmReady},
+        {Qt::Key_Space, Qt::NoModifier, gmGameOver, gmReady},
+        {Qt::Key_A, Qt::NoModifier, gmTitle, gmTitle},
+        {Qt::Key_Escape, Qt::NoModifier, gmGameOver, gmGameOver},
+        {Qt::Key_Space, Qt::NoModifier, gmReady, gmReady},
+        {Qt::Key_Return, Qt::NoModifier, gmPlaying, gmPlaying},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "key " << std::hex << c.Key << " in mode " << int(c.From));
+        c.From == gmPlaying ? StartGame() : GameSystem->SetMode(c.From);
+        Key(c.Key, c.Modifiers);
+        EXPECT_EQ(GameSystem->Mode, c.To);
+    }
+}
+
+// F2, F4 and F1 are the short-cuts of New, Status and Help; like every command they end a
+// running game first.
+TEST_F(GameFormTest, FunctionKeysRunTheirCommands) {
+    OpenForm();
+    GameSystem->HighScore = 3;
+    StartGame();
+    GameSystem->Score = 7;
+    Key(Qt::Key_F2);
+    EXPECT_EQ(GameSystem->Mode, gmReady);
+    EXPECT_EQ(GameSystem->HighScore, 7);
+
+    StartGame();
+    GameSystem->Score = 9;
+    {
+        TModalScript script({PressOk()});
+        Key(Qt::Key_F4);
+        ASSERT_EQ(script.Shown.size(), 1u);
+        EXPECT_EQ(script.Shown[0].Text, "High-Score: 9");
+    }
+    EXPECT_EQ(GameSystem->Mode, gmGameOver);
+    {
+        TModalScript script({PressCancel()});
+        Key(Qt::Key_F1);
+        ASSERT_EQ(script.Shown.size(), 1u);
+        EXPECT_EQ(script.Shown[0].Title, "Help");
+    }
+}
+
+// Anything that takes the user away from the play field ends a running game with its result.
+TEST_F(GameFormTest, LeavingThePlayFieldEndsTheGame) {
+    OpenForm();
+    QWidget other;
+    other.setWindowTitle("another window");
+    struct TCase {
+        const char* Name;
+        std::function<void()> Leave;
+    };
+    const TCase cases[] = {
+        {"another window activated",
+         [&] {
+             other.show();
+             other.activateWindow();
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+         }},
+        {"a menu of the menu bar opens",
+         [&] { GameForm->Game_MenuItem->popup(GameForm->mapToGlobal(QPoint(0, 0))); }},
+        {"an item of an open menu is hovered",
+         [&] {
+             // The menu opened before the game began; browsing it ends the game.
+             GameSystem->SetMode(gmTitle);
+             GameForm->Help1_MenuItem->popup(GameForm->mapToGlobal(QPoint(0, 0)));
+             EXPECT_TRUE(QTest::qWaitForWindowExposed(GameForm->Help1_MenuItem));
+             StartGame();
+             GameSystem->Score = 7;
+             ASSERT_EQ(GameSystem->Mode, gmPlaying);
+             GameForm->Help1_MenuItem->setActiveAction(GameForm->Tips_MenuItem);
+         }},
+        {"Alt gives the menu bar the keyboard",
+         [&] {
+             Key(Qt::Key_Alt);
+             EXPECT_TRUE(GameForm->MainMenu1->hasFocus());
+         }},
+        {"the context menu is about to show",
+         [&] { GameForm->PopupMenu1->popup(GameForm->mapToGlobal(QPoint(50, 50))); }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        GameSystem->HighScore = 3;
+        StartGame();
+        GameSystem->Score = 7;
+        Sound->Played.clear();
+        c.Leave();
+        EXPECT_EQ(GameSystem->Mode, gmGameOver);
+        EXPECT_EQ(GameSystem->HighScore, 7);
+        EXPECT_EQ(Sound->Played, std::vector<TSoundCue>{scGameOver});
+
+        ClosePopups();
+        other.hide();
+        GameForm->activateWindow();
+        GameForm->PlayField->setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(GameForm));
+    }
+}
+
+// Teardown: the closing mode is entered while the pacing still runs; a pacing call that comes
+// during the wait still finds every object; the sound, screen and game system go after the
+// thread, in that order; every global ends null.
+TEST_F(GameFormTest, TeardownOrder) {
+    OpenForm();
+    StartGame();
+    GameSystem->Score = 50;
+    GameSystem->HighScore = 3;
+
+    struct TRecord {
+        bool TimerRunningAtClosing = false;
+        int CallsAfterClosing = 0;
+        bool CallsFoundEverything = true;
+        bool SoundFreedAfterTimer = false;
+        bool ScreenFreedAfterSound = false;
+    } record;
+
+    GameTimer->OnTimer = [&](TObject*) {
+        if (GameSystem == nullptr || GameSystem->Mode != gmClosing) return;
+        ++record.CallsAfterClosing;
+        record.CallsFoundEverything = record.CallsFoundEverything && GameForm != nullptr &&
+                                      GameScreen != nullptr && GameSound != nullptr &&
+                                      GameTimer != nullptr;
+    };
+    GameSystem->OnModeChange = [&](TObject*) {
+        if (GameSystem->Mode != gmClosing) return;
+        record.TimerRunningAtClosing = GameTimer != nullptr && GameTimer->isRunning();
+        // Long enough for the pacing thread to queue a call that the teardown must serve.
+        QThread::msleep(40);
+    };
+
+    // Probes in place of the sound and the screen, freed by the window like the real ones.
+    struct TProbeSound : TRecordingSound {
+        bool* FreedAfterTimer;
+        ~TProbeSound() override {
+            *FreedAfterTimer =
+                GameTimer == nullptr && GameScreen != nullptr && GameSystem != nullptr;
+        }
+    };
+    struct TProbeScreen : TGameScreen {
+        bool* FreedAfterSound;
+        ~TProbeScreen() override {
+            *FreedAfterSound = GameSound == nullptr && GameSystem != nullptr;
+        }
+    };
+    auto* sound = new TProbeSound;
+    sound->FreedAfterTimer = &record.SoundFreedAfterTimer;
+    delete GameSound;
+    GameSound = sound;
+    Sound = nullptr;
+    auto* screen = new TProbeScreen;
+    screen->FreedAfterSound = &record.ScreenFreedAfterSound;
+    screen->FormCanvas = GameScreen->FormCanvas;
+    screen->ImageList = GameScreen->ImageList;
+    delete GameScreen;
+    GameScreen = screen;
+
+    CloseForm();
+    EXPECT_TRUE(record.TimerRunningAtClosing);
+    EXPECT_GE(record.CallsAfterClosing, 1);
+    EXPECT_TRUE(record.CallsFoundEverything);
+    EXPECT_TRUE(record.SoundFreedAfterTimer);
+    EXPECT_TRUE(record.ScreenFreedAfterSound);
+    EXPECT_EQ(GameForm, nullptr);
+    EXPECT_EQ(ValueDialog, nullptr);
+    EXPECT_EQ(GameTimer, nullptr);
+    EXPECT_EQ(GameSound, nullptr);
+    EXPECT_EQ(GameScreen, nullptr);
+    EXPECT_EQ(GameSystem, nullptr);
+    // The running game ended without a result: the saved high score is the old one.
+    const std::optional<QByteArray> saved = ReadSettings();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_TRUE(saved->startsWith("[Settings]\r\nValues=100,0,-1,3,")) << saved->constData();
+}

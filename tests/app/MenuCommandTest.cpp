@@ -1,0 +1,438 @@
+// The menu commands, driven through their menu items with every box and dialog answered.
+#include "FormFixture.h"
+
+#include "app/GameForm.h"
+#include "app/ValueDialog.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class MenuCommandTest : public FormTest {};
+
+std::vector<QString> Captions(const QMenu* menu) {
+    std::vector<QString> captions;
+    for (const QAction* action : menu->actions()) {
+        QString caption = action->isSeparator() ? QStringLiteral("-") : action->text();
+        if (!action->shortcut().isEmpty())
+            caption += QStringLiteral("\t") + action->shortcut().toString();
+        captions.push_back(caption);
+    }
+    return captions;
+}
+
+// The help page in the test program's folder for as long as it lives; whatever was there
+// before comes back afterwards.
+class THelpPage {
+public:
+    THelpPage() {
+        QFile old(HelpFileName());
+        if (old.open(QIODevice::ReadOnly)) FOld = old.readAll();
+        FHadFolder = QFileInfo(Folder()).isDir();
+        QDir().mkpath(Folder());
+        QFile page(HelpFileName());
+        EXPECT_TRUE(page.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        page.write("<html><body>Help</body></html>\n");
+    }
+    ~THelpPage() {
+        QFile::remove(HelpFileName());
+        if (FOld) {
+            QFile page(HelpFileName());
+            if (page.open(QIODevice::WriteOnly)) page.write(*FOld);
+        } else if (!FHadFolder) {
+            QDir().rmdir(Folder());
+        }
+    }
+
+private:
+    static QString Folder() { return QFileInfo(HelpFileName()).path(); }
+
+    std::optional<QByteArray> FOld;
+    bool FHadFolder = false;
+};
+
+// Moves an existing help page aside for as long as it lives.
+class TNoHelpPage {
+public:
+    TNoHelpPage() {
+        if (QFileInfo::exists(HelpFileName()))
+            FMoved = QFile::rename(HelpFileName(), HelpFileName() + ".aside");
+        EXPECT_FALSE(QFileInfo::exists(HelpFileName()));
+    }
+    ~TNoHelpPage() {
+        if (FMoved) QFile::rename(HelpFileName() + ".aside", HelpFileName());
+    }
+
+private:
+    bool FMoved = false;
+};
+
+} // namespace
+
+TEST_F(MenuCommandTest, MenuTreesCaptionsAndShortcuts) {
+    OpenForm();
+    std::vector<QString> bar;
+    for (const QAction* action : GameForm->MainMenu1->actions()) bar.push_back(action->text());
+    EXPECT_EQ(bar, (std::vector<QString>{"&Game", "&Help"}));
+    EXPECT_EQ(Captions(GameForm->Game_MenuItem),
+              (std::vector<QString>{"&New\tF2", "-", "&Status...\tF4", "&Clear...", "-", "&Options",
+                                    "-", "E&xit"}));
+    EXPECT_EQ(
+        Captions(GameForm->Options_MenuItem),
+        (std::vector<QString>{"&Fork Count...", "&Dish Count...", "&Speed...", "Sense &Mouse Up",
+                              "-", "&Restore Position", "&Play Sound", "-", "&Default..."}));
+    EXPECT_EQ(Captions(GameForm->Help1_MenuItem),
+              (std::vector<QString>{"&Help\tF1", "&Tips...", "-", "&About..."}));
+    EXPECT_EQ(Captions(GameForm->PopupMenu1), (std::vector<QString>{"&New", "-", "&Status..."}));
+}
+
+// Every box: its text as shown, its caption, icon and buttons.
+TEST_F(MenuCommandTest, MessageBoxTexts) {
+    OpenForm();
+    GameSystem->HighScore = 1234;
+    const QMessageBox::StandardButtons ok = QMessageBox::Ok,
+                                       okCancel = QMessageBox::Ok | QMessageBox::Cancel;
+    struct TCase {
+        QAction* Item;
+        QString Title;
+        QString Text;
+        QMessageBox::Icon Icon;
+        QMessageBox::StandardButtons Buttons;
+    };
+    const TCase cases[] = {
+        {GameForm->Status_MenuItem, "Status", "High-Score: 1234", QMessageBox::Information, ok},
+        {GameForm->StatusP_MenuItem, "Status", "High-Score: 1234", QMessageBox::Information, ok},
+        {GameForm->Clear_MenuItem, "Clear", "Clearing high-score.\n\nSure?", QMessageBox::Question,
+         okCancel},
+        {GameForm->Default_MenuItem, "Default",
+         "Applying default settings.\n\nHigh-score will be cleared.\n\nSure?",
+         QMessageBox::Question, okCancel},
+        {GameForm->Help2_MenuItem, "Help", "Opening HTML help file.\n\nSure?",
+         QMessageBox::Question, okCancel},
+        {GameForm->Tips_MenuItem, "Tips",
+         "[Rules]\nOne point for clicking a dish.\nAnother fork comes up for clicking the table.\n"
+         "Game over for clicking a fork.\nGame over when mouse pointer is out of the game "
+         "screen.\n\n"
+         "[Tips]\nTo start the game, press Space key or Enter key.",
+         QMessageBox::Information, ok},
+        {GameForm->About_MenuItem, "About", QString(AboutText).replace("\r\n", "\n"),
+         QMessageBox::Information, ok},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Item->text().toStdString());
+        TModalScript script({PressEscape()});
+        c.Item->trigger();
+        ASSERT_EQ(script.Shown.size(), 1u);
+        const TShownModal& box = script.Shown[0];
+        EXPECT_FALSE(box.IsDialog);
+        EXPECT_EQ(box.Title, c.Title);
+        EXPECT_EQ(box.Text, c.Text);
+        EXPECT_EQ(box.Icon, c.Icon);
+        EXPECT_EQ(box.Buttons, c.Buttons);
+    }
+    EXPECT_EQ(GameSystem->HighScore, 1234) << "Esc declined Clear and Default";
+    EXPECT_TRUE(AboutText.startsWith("Platterdash\r\n"));
+}
+
+// The three number options: the dialog shows the current value; the text is converted, and
+// limited to the option's range, falling back to the current value when it is no number.
+TEST_F(MenuCommandTest, NumberOptionsConvertAndClamp) {
+    OpenForm();
+    enum TOption { oForks, oDishes, oSpeed };
+    struct TCase {
+        TOption Option;
+        int32_t Current;
+        QString Entered;
+        int32_t Stored;
+    };
+    const TCase cases[] = {
+        {oForks, 6, "12", 12},
+        {oForks, 6, "40", 32},
+        {oForks, 6, "-5", 0},
+        {oForks, 6, "32", 32},
+        {oForks, 6, "$20", 32},
+        {oForks, 6, "0x1F", 31},
+        {oForks, 6, "abc", 6},
+        {oForks, 6, "", 6},
+        {oForks, 6, "12 ", 6},
+        {oForks, 6, " 12", 12},
+        {oForks, 6, "1e1", 6},
+        {oDishes, 8, "0", 1},
+        {oDishes, 8, "33", 32},
+        {oDishes, 8, "+17", 17},
+        {oSpeed, 100, "5", 10},
+        {oSpeed, 100, "5000", 1000},
+        {oSpeed, 100, "250", 250},
+        {oSpeed, 100, "99999999999", 100},
+        // Values loaded out of range are pulled in by OK, even when the text is no number.
+        {oSpeed, 5, "fast", 10},
+        {oSpeed, 0, "", 10},
+        {oForks, 500, "many", 32},
+        {oDishes, -3, "x", 1},
+    };
+    const struct {
+        QAction* Item;
+        QString Title;
+        QString Prompt;
+    } options[] = {
+        {GameForm->ForkCount_MenuItem, "Fork Count", "Enter fork count. (0-32)"},
+        {GameForm->DishCount_MenuItem, "Dish Count", "Enter dish count. (1-32)"},
+        {GameForm->Speed_MenuItem, "Speed", "Enter game speed. (10-1000 ms)"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "option " << c.Option << " from " << c.Current
+                                        << " entering \"" << c.Entered.toStdString() << "\"");
+        GameSystem->Options.ForkCount = c.Option == oForks ? c.Current : 6;
+        GameSystem->Options.DishCount = c.Option == oDishes ? c.Current : 8;
+        GameForm->SetSpeed(c.Option == oSpeed ? c.Current : 100);
+        TModalScript script({EnterValue(c.Entered)});
+        options[c.Option].Item->trigger();
+        ASSERT_EQ(script.Shown.size(), 1u);
+        EXPECT_TRUE(script.Shown[0].IsDialog);
+        EXPECT_EQ(script.Shown[0].Title, options[c.Option].Title);
+        EXPECT_EQ(script.Shown[0].Text, options[c.Option].Prompt);
+        EXPECT_EQ(script.Shown[0].Value, QString::number(c.Current));
+        // The option asked for changes; the other two stay.
+        EXPECT_EQ(GameSystem->Options.ForkCount, c.Option == oForks ? c.Stored : 6);
+        EXPECT_EQ(GameSystem->Options.DishCount, c.Option == oDishes ? c.Stored : 8);
+        EXPECT_EQ(GameForm->Speed(), c.Option == oSpeed ? c.Stored : 100);
+    }
+}
+
+TEST_F(MenuCommandTest, CancelledNumberOptionChangesNothing) {
+    OpenForm();
+    GameSystem->Options.ForkCount = 40; // out of range, as a file may leave it
+    GameSystem->Options.DishCount = 0;
+    GameForm->SetSpeed(5);
+    const auto editThenCancel = [](QWidget* modal) {
+        qobject_cast<TValueDialog*>(modal)->Edit1->setText("20");
+        PressCancel()(modal);
+    };
+    for (QAction* item :
+         {GameForm->ForkCount_MenuItem, GameForm->DishCount_MenuItem, GameForm->Speed_MenuItem}) {
+        TModalScript script({editThenCancel, PressEscape()});
+        item->trigger();
+        item->trigger();
+        EXPECT_EQ(script.Shown.size(), 2u);
+    }
+    EXPECT_EQ(GameSystem->Options.ForkCount, 40);
+    EXPECT_EQ(GameSystem->Options.DishCount, 0);
+    EXPECT_EQ(GameForm->Speed(), 5);
+}
+
+TEST_F(MenuCommandTest, ChecksFollowTheSwitches) {
+    OpenForm();
+    // No settings file: defaults, where only the position and sound switches are on.
+    EXPECT_FALSE(GameForm->SenseMouseUp_MenuItem->isChecked());
+    EXPECT_TRUE(GameForm->RestorePosition_MenuItem->isChecked());
+    EXPECT_TRUE(GameForm->PlaySound_MenuItem->isChecked());
+    for (QAction* item : GameForm->Options_MenuItem->actions())
+        if (item != GameForm->SenseMouseUp_MenuItem && item != GameForm->RestorePosition_MenuItem &&
+            item != GameForm->PlaySound_MenuItem)
+            EXPECT_FALSE(item->isCheckable()) << item->text().toStdString();
+
+    const struct {
+        QAction* Item;
+        std::function<bool()> Value;
+    } switches[] = {
+        {GameForm->SenseMouseUp_MenuItem, [] { return GameForm->SenseMouseUp(); }},
+        {GameForm->RestorePosition_MenuItem, [] { return GameForm->RestorePosition(); }},
+        {GameForm->PlaySound_MenuItem, [] { return GameSound->Enabled; }},
+    };
+    for (const auto& s : switches) {
+        SCOPED_TRACE(s.Item->text().toStdString());
+        const bool before = s.Value();
+        s.Item->trigger();
+        EXPECT_EQ(s.Value(), !before);
+        EXPECT_EQ(s.Item->isChecked(), !before);
+        s.Item->trigger();
+        EXPECT_EQ(s.Value(), before);
+        EXPECT_EQ(s.Item->isChecked(), before);
+    }
+
+    // Sound off silences the very next cue.
+    GameForm->PlaySound_MenuItem->trigger();
+    StartGame();
+    Sound->Played.clear();
+    GameForm->AbortGame();
+    EXPECT_TRUE(Sound->Played.empty());
+}
+
+TEST_F(MenuCommandTest, DefaultConfirmedOrDeclined) {
+    OpenForm();
+    const auto setOwnValues = [] {
+        GameForm->SetSpeed(300);
+        GameForm->SetSenseMouseUp(true);
+        GameForm->SetRestorePosition(false);
+        GameSystem->HighScore = 42;
+        GameSystem->Options.ForkCount = 3;
+        GameSystem->Options.DishCount = 4;
+        GameSound->Enabled = false;
+        GameForm->UpdateMenuChecks();
+    };
+    const auto expectOwnValues = [] {
+        EXPECT_EQ(GameForm->Speed(), 300);
+        EXPECT_TRUE(GameForm->SenseMouseUp());
+        EXPECT_FALSE(GameForm->RestorePosition());
+        EXPECT_EQ(GameSystem->HighScore, 42);
+        EXPECT_EQ(GameSystem->Options.ForkCount, 3);
+        EXPECT_EQ(GameSystem->Options.DishCount, 4);
+        EXPECT_FALSE(GameSound->Enabled);
+        EXPECT_TRUE(GameForm->SenseMouseUp_MenuItem->isChecked());
+        EXPECT_FALSE(GameForm->RestorePosition_MenuItem->isChecked());
+        EXPECT_FALSE(GameForm->PlaySound_MenuItem->isChecked());
+    };
+    GameForm->move(GameForm->pos() + QPoint(17, 9));
+    const QPoint position = GameForm->pos();
+    setOwnValues();
+    for (const auto& decline : {PressCancel(), PressEscape()}) {
+        TModalScript script({decline});
+        GameForm->Default_MenuItem->trigger();
+        EXPECT_EQ(script.Shown.size(), 1u);
+        expectOwnValues();
+    }
+
+    TModalScript script({PressOk()});
+    GameForm->Default_MenuItem->trigger();
+    EXPECT_EQ(script.Shown.size(), 1u);
+    EXPECT_EQ(GameForm->Speed(), 100);
+    EXPECT_FALSE(GameForm->SenseMouseUp());
+    EXPECT_TRUE(GameForm->RestorePosition());
+    EXPECT_EQ(GameSystem->HighScore, 0);
+    EXPECT_EQ(GameSystem->Options.ForkCount, 6);
+    EXPECT_EQ(GameSystem->Options.DishCount, 8);
+    EXPECT_TRUE(GameSound->Enabled);
+    EXPECT_FALSE(GameForm->SenseMouseUp_MenuItem->isChecked());
+    EXPECT_TRUE(GameForm->RestorePosition_MenuItem->isChecked());
+    EXPECT_TRUE(GameForm->PlaySound_MenuItem->isChecked());
+    EXPECT_EQ(GameForm->pos(), position);
+}
+
+TEST_F(MenuCommandTest, ClearConfirmedOrDeclined) {
+    OpenForm();
+    GameSystem->HighScore = 42;
+    GameSystem->Options.ForkCount = 3;
+    for (const auto& decline : {PressCancel(), PressEscape()}) {
+        TModalScript script({decline});
+        GameForm->Clear_MenuItem->trigger();
+        EXPECT_EQ(script.Shown.size(), 1u);
+        EXPECT_EQ(GameSystem->HighScore, 42);
+    }
+    TModalScript script({PressOk()});
+    GameForm->Clear_MenuItem->trigger();
+    EXPECT_EQ(script.Shown.size(), 1u);
+    EXPECT_EQ(GameSystem->HighScore, 0);
+    EXPECT_EQ(GameSystem->Options.ForkCount, 3) << "only the high score is cleared";
+}
+
+// Status during a game ends it first, so the box already counts it; from the context menu too.
+TEST_F(MenuCommandTest, StatusCountsTheGameItEnded) {
+    OpenForm();
+    for (QAction* item : {GameForm->Status_MenuItem, GameForm->StatusP_MenuItem}) {
+        SCOPED_TRACE(item->text().toStdString());
+        GameSystem->HighScore = 3;
+        StartGame();
+        GameSystem->Score = 12;
+        TModalScript script({PressOk()});
+        item->trigger();
+        ASSERT_EQ(script.Shown.size(), 1u);
+        EXPECT_EQ(script.Shown[0].Text, "High-Score: 12");
+        EXPECT_EQ(GameSystem->Mode, gmGameOver);
+    }
+}
+
+// New during a game: the game ends as game over (result recorded, cue played), then the ready
+// screen follows at once.
+TEST_F(MenuCommandTest, NewDuringAGame) {
+    OpenForm();
+    std::vector<TGameMode> modes;
+    const TNotifyEvent formHandler = GameSystem->OnModeChange;
+    GameSystem->OnModeChange = [&](TObject* sender) {
+        modes.push_back(GameSystem->Mode);
+        formHandler(sender);
+    };
+    for (QAction* item : {GameForm->New_MenuItem, GameForm->NewP_MenuItem}) {
+        SCOPED_TRACE(item->text().toStdString());
+        GameSystem->HighScore = 3;
+        StartGame();
+        GameSystem->Score = 8;
+        modes.clear();
+        Sound->Played.clear();
+        item->trigger();
+        EXPECT_EQ(modes, (std::vector<TGameMode>{gmGameOver, gmReady}));
+        EXPECT_EQ(GameSystem->HighScore, 8);
+        EXPECT_EQ(GameSystem->Score, 0);
+        EXPECT_EQ(Sound->Played, std::vector<TSoundCue>{scGameOver});
+        EXPECT_EQ(GameForm->PopupMenu, GameForm->PopupMenu1);
+    }
+    // Outside a game New only goes to the ready screen.
+    modes.clear();
+    GameSystem->SetMode(gmTitle);
+    modes.clear();
+    GameForm->New_MenuItem->trigger();
+    EXPECT_EQ(modes, std::vector<TGameMode>{gmReady});
+    GameSystem->OnModeChange = formHandler;
+}
+
+TEST_F(MenuCommandTest, HelpAsksThenOpensThePage) {
+    OpenForm();
+    THelpOpener opener;
+    const QString path = HelpFileName();
+    EXPECT_EQ(path, QCoreApplication::applicationDirPath() + "/Help/index.html");
+    {
+        SCOPED_TRACE("declined");
+        THelpPage page;
+        TModalScript script({PressCancel()});
+        GameForm->Help2_MenuItem->trigger();
+        EXPECT_EQ(script.Shown.size(), 1u);
+        EXPECT_TRUE(opener.Opened.empty());
+    }
+    {
+        SCOPED_TRACE("page present");
+        THelpPage page;
+        TModalScript script({PressOk()});
+        GameForm->Help2_MenuItem->trigger();
+        EXPECT_EQ(script.Shown.size(), 1u) << "no box after the page opened";
+        EXPECT_EQ(opener.Opened, std::vector<QUrl>{QUrl::fromLocalFile(path)});
+        EXPECT_EQ(opener.Opened.at(0).toString(), "file://" + path);
+    }
+    opener.Opened.clear();
+    {
+        SCOPED_TRACE("page missing");
+        TNoHelpPage noPage;
+        TModalScript script({PressOk(), PressOk()});
+        GameForm->Help2_MenuItem->trigger();
+        ASSERT_EQ(script.Shown.size(), 2u);
+        const TShownModal& failure = script.Shown[1];
+        EXPECT_EQ(failure.Title, "Platterdash");
+        EXPECT_EQ(failure.Text, "Failed to open help file: " + path);
+        EXPECT_EQ(failure.Icon, QMessageBox::Warning);
+        EXPECT_EQ(failure.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        EXPECT_TRUE(opener.Opened.empty());
+    }
+}
+
+// Exit closes the main window, which ends the message loop, as in the program.
+TEST_F(MenuCommandTest, ExitClosesTheWindowAndEndsTheLoop) {
+    OpenForm();
+    GameSystem->HighScore = 3;
+    StartGame();
+    GameSystem->Score = 5;
+    QTimer::singleShot(0, GameForm, [] { GameForm->Exit_MenuItem->trigger(); });
+    // Should Exit leave the loop running, this ends it with a code of its own.
+    QTimer stop;
+    stop.setSingleShot(true);
+    QObject::connect(&stop, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    stop.start(5000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(GameForm->isVisible());
+    EXPECT_EQ(GameSystem->HighScore, 5) << "the running game ended first";
+}
