@@ -16,6 +16,8 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMoveEvent>
+#include <QWindow>
 #include <chrono>
 
 TGameForm* GameForm = nullptr;
@@ -175,6 +177,17 @@ bool TGameForm::eventFilter(QObject* watched, QEvent* event) {
 void TGameForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) ApplicationDeactivate(this);
+}
+
+void TGameForm::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // The frame becomes known after the window is shown; without one (no window manager) the
+    // client area already stands where the frame would.
+    if (!FPendingFramePosition || !isVisible() || windowHandle() == nullptr) return;
+    if (windowHandle()->frameMargins().isNull()) return;
+    const QPoint frame = *FPendingFramePosition;
+    FPendingFramePosition.reset();
+    if (pos() != frame) move(frame);
 }
 
 void TGameForm::keyPressEvent(QKeyEvent* event) {

@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -111,6 +112,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -122,6 +124,8 @@ private:
     bool FSenseMouseUp = false;
     bool FRestorePosition = false;
     TStepPacer FPacer;
+    // A restored frame position still to be applied once the window manager has framed us.
+    std::optional<QPoint> FPendingFramePosition;
 };
 
 extern TGameForm* GameForm;

@@ -9,6 +9,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -45,14 +46,17 @@ void TGameForm::LoadSettings() {
 
     // The items apply in order, so a failure at the top edge has already moved the window to
     // the loaded left edge before the defaults replace everything else.
-    const QPoint systemPosition = pos();
-    const bool place = value.RestorePosition && value.Left && CanPlaceWindows();
-    if (place) move(*value.Left, value.Top.value_or(y()));
-    if (place && !OnSomeScreen(QRect(pos(), size()))) {
+    if (value.RestorePosition && value.Left && CanPlaceWindows()) {
+        const QPoint frame(*value.Left, value.Top.value_or(y()));
         // A position that would leave the window wholly off every screen (another monitor,
         // now gone) is dropped: the window opens where the system puts it.
-        move(systemPosition);
-        setAttribute(Qt::WA_Moved, false);
+        if (OnSomeScreen(QRect(frame, size()))) {
+            // The saved position is the frame's corner, as x() and y() give it once the window
+            // is shown. Before that the frame is unknown and the window system puts the client
+            // area there: moveEvent moves the frame to it once the frame is known.
+            move(frame);
+            FPendingFramePosition = frame;
+        }
     }
 
     if (!loaded) {

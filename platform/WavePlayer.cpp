@@ -9,6 +9,17 @@
 
 namespace {
 
+// The one format the device is opened with; with no changes allowed, SDL converts to the
+// hardware's format itself.
+SDL_AudioSpec PlayerSpec() {
+    SDL_AudioSpec spec{};
+    spec.freq = 44100;
+    spec.format = AUDIO_S16SYS;
+    spec.channels = 2;
+    spec.samples = 1024;
+    return spec;
+}
+
 class TAudioDevice {
 public:
     ~TAudioDevice() {
@@ -24,7 +35,6 @@ public:
     // The device if one is open already; never opens it, since there is nothing to stop or
     // count before the first sound.
     SDL_AudioDeviceID OpenDevice() const { return FDevice; }
-    const SDL_AudioSpec& Spec() const { return FSpec; }
 
 private:
     void Open() {
@@ -36,24 +46,19 @@ private:
             if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
         }
         FInitialised = true;
-        SDL_AudioSpec want{};
-        want.freq = 44100;
-        want.format = AUDIO_S16SYS;
-        want.channels = 2;
-        want.samples = 1024;
-        FDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &FSpec, 0);
+        SDL_AudioSpec want = PlayerSpec();
+        FDevice = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
         if (FDevice == 0) {
             // No usable device: play into the silent driver so that everything else still works.
             SDL_AudioQuit();
             if (SDL_AudioInit("dummy") == 0)
-                FDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &FSpec, 0);
+                FDevice = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
         }
     }
 
     bool FTried = false;
     bool FInitialised = false;
     SDL_AudioDeviceID FDevice = 0;
-    SDL_AudioSpec FSpec{};
 };
 
 TAudioDevice& Audio() {
@@ -61,10 +66,32 @@ TAudioDevice& Audio() {
     return device;
 }
 
-// Decodes a RIFF WAVE from memory into the device's format; empty on any failure.
-std::vector<uint8_t> Decode(const uint8_t* data, size_t size, const SDL_AudioSpec& target) {
+// Whether every chunk of a RIFF file claims no more bytes than the buffer holds. SDL allocates
+// a chunk's declared size before it reads it, so a broken header claiming gigabytes would cost
+// that much memory; such a file is refused (a truncated wave stays silent).
+bool ChunksFit(const uint8_t* data, size_t size) {
+    if (size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0)
+        return false;
+    size_t at = 12;
+    while (size - at >= 8) {
+        const size_t length = size_t(data[at + 4]) | size_t(data[at + 5]) << 8 |
+                              size_t(data[at + 6]) << 16 | size_t(data[at + 7]) << 24;
+        if (length > size - at - 8) return false;
+        // Chunks start on even offsets.
+        at += 8 + length + (length & 1);
+        if (at >= size) break;
+    }
+    return true;
+}
+
+} // namespace
+
+namespace WavePlayer {
+
+std::vector<uint8_t> Decode(const uint8_t* data, size_t size) {
+    const SDL_AudioSpec target = PlayerSpec();
     std::vector<uint8_t> out;
-    if (data == nullptr || size == 0 || size > size_t(INT32_MAX)) return out;
+    if (data == nullptr || size > size_t(INT32_MAX) || !ChunksFit(data, size)) return out;
     SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
     if (rw == nullptr) return out;
     SDL_AudioSpec spec{};
@@ -95,15 +122,11 @@ std::vector<uint8_t> Decode(const uint8_t* data, size_t size, const SDL_AudioSpe
     return out;
 }
 
-} // namespace
-
-namespace WavePlayer {
-
 bool Play(const uint8_t* data, size_t size) {
     SDL_AudioDeviceID device = Audio().Device();
     if (device == 0) return false;
     SDL_ClearQueuedAudio(device);
-    std::vector<uint8_t> pcm = Decode(data, size, Audio().Spec());
+    std::vector<uint8_t> pcm = Decode(data, size);
     if (pcm.empty()) return false;
     if (SDL_QueueAudio(device, pcm.data(), Uint32(pcm.size())) != 0) return false;
     SDL_PauseAudioDevice(device, 0);

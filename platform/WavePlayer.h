@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace WavePlayer {
 
@@ -18,5 +19,9 @@ void Stop();
 
 // Bytes of decoded audio still waiting to be played; 0 when silent.
 uint32_t QueuedBytes();
+
+// Decodes a complete RIFF WAVE file into the player's own format (16-bit stereo at 44.1 kHz,
+// whole frames only); empty for data that is no playable wave. Needs no audio device.
+std::vector<uint8_t> Decode(const uint8_t* data, size_t size);
 
 } // namespace WavePlayer

@@ -1,0 +1,48 @@
+// Fuzzes the settings file: ini text in, the applied values and the saved text out; the saved
+// text must load back to the same values and save again byte for byte.
+#include "app/SettingsValue.h"
+#include "platform/IniFile.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr std::string_view Section = "Settings";
+constexpr std::string_view Key = "Values";
+
+TSettingsValue Load(const TMemIniFile& ini, bool& ok) {
+    TSettingsValue value;
+    ok = ReadSettingsValue(ini.ReadString(Section, Key, std::string_view()), value);
+    return value;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    TMemIniFile ini{QString()};
+    ini.SetText(std::string_view(reinterpret_cast<const char*>(data), size));
+    bool ok = false;
+    TSettingsValue applied = Load(ini, ok);
+    // A failed load applies the defaults and keeps the window where it is.
+    if (!ok) applied = TSettingsValue();
+    applied.Left = applied.Left.value_or(120);
+    applied.Top = applied.Top.value_or(80);
+
+    const std::string value = SettingsValueText(applied);
+    ini.WriteString(Section, Key, value);
+    const std::string saved = ini.Text();
+
+    // The position is read back only where it is restored.
+    TMemIniFile again{QString()};
+    again.SetText(saved);
+    TSettingsValue back = Load(again, ok);
+    if (!ok) std::abort();
+    if (!applied.RestorePosition) applied.Left = applied.Top = std::nullopt;
+    if (!(back == applied)) std::abort();
+
+    // Saving the reloaded file again changes nothing.
+    again.WriteString(Section, Key, value);
+    if (again.Text() != saved) std::abort();
+    return 0;
+}
