@@ -15,3 +15,6 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build build-sanitize --target core_tests app_tests sound_tests
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize -R '^(core_tests|app_tests|sound_tests)$' --output-on-failure
+
+# Every input read from disk, fuzzed for a short fixed time.
+tools/fuzz.sh 30

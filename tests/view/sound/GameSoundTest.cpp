@@ -155,6 +155,8 @@ TEST_F(GameSoundTest, UndecodableWavesAreSilentAndStopWhatPlays) {
     QByteArray noSamples = MakeWave(MissLevel, 0);
     QByteArray badFormat = good;
     badFormat[20] = 99; // an unknown encoding
+    QByteArray hugeChunk = good;
+    hugeChunk[43] = char(0xFC); // the data chunk claims almost 4 GiB
     const QByteArray cases[] = {
         QByteArray("garbage, not a wave file at all"),
         good.left(30),  // cut inside the header
@@ -162,6 +164,7 @@ TEST_F(GameSoundTest, UndecodableWavesAreSilentAndStopWhatPlays) {
         noSamples,
         badFormat,
         QByteArray(100, '\0'),
+        hugeChunk,
     };
     for (const QByteArray& data : cases) {
         Write("Miss.wav", data);
