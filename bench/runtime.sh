@@ -9,7 +9,8 @@
 # Usage: bench/runtime.sh [BUILD-FOLDER]       (default: build-runtime beside this repository's
 #                                              CMakeLists.txt)
 # Tunables (environment): RUNS (start-up pairs, 21), IDLE_S (seconds, 10), STEPS (200),
-# SPEEDS ("100 10"), ONLY (any of "startup idle pacing", all when empty), NO_BUILD=1.
+# SPEEDS ("100 10"), ONLY (any of "startup idle pacing", all when empty), NO_BUILD=1,
+# GAPS_DIR (keeps each run's gaps there, one per line, as gaps-<speed>.txt).
 # Needs: xvfb, openbox, xdotool, x11-utils and libxcb-damage0-dev (for the probes).
 set -euo pipefail
 
@@ -23,6 +24,16 @@ SPEEDS=${SPEEDS:-100 10}
 ONLY=${ONLY:-startup idle pacing}
 
 if [[ -z "${RUNTIME_BENCH_INNER:-}" ]]; then
+    missing=()
+    for tool in xvfb-run openbox xdotool xwininfo xprop; do
+        command -v "$tool" >/dev/null || missing+=("$tool")
+    done
+    pkg-config --exists xcb-damage 2>/dev/null || missing+=("xcb-damage headers")
+    if [[ ${#missing[@]} -gt 0 ]]; then
+        echo "missing: ${missing[*]}" >&2
+        echo "apt-get install xvfb xauth openbox xdotool x11-utils libxcb-damage0-dev" >&2
+        exit 1
+    fi
     if [[ -z "${NO_BUILD:-}" ]]; then
         [[ -f "$build/CMakeCache.txt" ]] ||
             cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -174,7 +185,7 @@ if [[ " $ONLY " == *" pacing "* ]]; then
         xdotool mousemove $((fx + 192)) $((fy + 300)) click 1
         timeout=$(( STEPS * speed * 3 / 1000 + 10 ))
         result=$("$build/FrameTimes" --frames "$STEPS" --timeout "$timeout" \
-            --gaps "$work/gaps-$speed.txt" "$WID") || { echo "  Speed $speed: no pacing figures" >&2; exit 1; }
+            --gaps "${GAPS_DIR:-$work}/gaps-$speed.txt" "$WID") || { echo "  Speed $speed: no pacing figures" >&2; exit 1; }
         echo "  Speed $speed: $result   (load $(load))"
         stop_app
     done
