@@ -8,7 +8,7 @@
 #
 # Usage: bench/runtime.sh [BUILD-FOLDER]       (default: build-runtime beside this repository's
 #                                              CMakeLists.txt)
-# Tunables (environment): RUNS (start-up pairs, 21), IDLE_S (seconds, 10), STEPS (200),
+# Tunables (environment): RUNS (start-up runs of each program, 21), IDLE_S (seconds, 10), STEPS (200),
 # SPEEDS ("100 10"), ONLY (any of "startup idle pacing", all when empty), NO_BUILD=1,
 # GAPS_DIR (keeps each run's gaps there, one per line, as gaps-<speed>.txt).
 # Needs: xvfb, openbox, xdotool, x11-utils and libxcb-damage0-dev (for the probes).
@@ -146,15 +146,18 @@ if [[ " $ONLY " == *" startup "* ]]; then
         rm -f "$work/Settings.ini"
         "$build/FirstFrame" -- "$work/Platterdash" | awk '{ print $2 }' >>"$work/startup-game.txt"
         "$build/FirstFrame" -- "$work/BareWindow" | awk '{ print $2 }' >>"$work/startup-bare.txt"
-        [[ -n "$sdl" ]] && "$build/FirstFrame" -- env LD_PRELOAD="$sdl" "$work/BareWindow" |
-            awk '{ print $2 }' >>"$work/startup-bare-sdl.txt"
+        if [[ -n "$sdl" ]]; then
+            "$build/FirstFrame" -- env LD_PRELOAD="$sdl" "$work/BareWindow" |
+                awk '{ print $2 }' >>"$work/startup-bare-sdl.txt"
+        fi
     done
     game=$(stats <"$work/startup-game.txt")
     bare=$(stats <"$work/startup-bare.txt")
     echo "  Platterdash       $game"
     echo "  BareWindow        $bare"
-    [[ -s "$work/startup-bare-sdl.txt" ]] &&
+    if [[ -s "$work/startup-bare-sdl.txt" ]]; then
         echo "  BareWindow+SDL2   $(stats <"$work/startup-bare-sdl.txt")"
+    fi
     gm=$(awk '{ print $2 }' <<<"$game")
     bm=$(awk '{ print $2 }' <<<"$bare")
     echo "  ratio of medians $(awk -v g="$gm" -v b="$bm" 'BEGIN { printf "%.2f", g / b }') (aim: at most 1.3)   (load after: $(load))"
