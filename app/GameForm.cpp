@@ -51,8 +51,10 @@ TGameForm::TGameForm(QWidget* parent) : QMainWindow(parent), Clock(SteadyMillise
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     ImageList1.LoadSheet(QImage(QStringLiteral(":/sprites/Sprites.xpm")), 22);
-    QIcon icon(QStringLiteral(":/icon/Platterdash.png"));
-    if (!icon.isNull()) setWindowIcon(icon);
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icon/32x32.png"));
+    icon.addFile(QStringLiteral(":/icon/48x48.png"));
+    setWindowIcon(icon);
     CreateMenus();
     PlayField = new TPlayField(this);
     PlayField->OnPaint = [this] { FormPaint(this); };

@@ -7,10 +7,14 @@
 namespace {
 
 TEST(Icon, EveryRenderingHasItsNamedSize) {
-    const QImage window(QStringLiteral(":/icon/Platterdash.png"));
-    ASSERT_FALSE(window.isNull()) << "the window icon is not compiled into the program";
-    EXPECT_EQ(window.size(), QSize(256, 256));
-    EXPECT_TRUE(window.hasAlphaChannel()) << "the rounded corners need transparency";
+    for (int size : {32, 48}) {
+        const QImage window(QStringLiteral(":/icon/%1x%1.png").arg(size));
+        ASSERT_FALSE(window.isNull()) << "the window icon is not compiled into the program";
+        EXPECT_EQ(window.size(), QSize(size, size));
+        EXPECT_TRUE(window.hasAlphaChannel()) << "the rounded corners need transparency";
+    }
+    const QImage large(SourceDir() + QStringLiteral("assets/icon/Platterdash.png"));
+    EXPECT_EQ(large.size(), QSize(256, 256));
 
     for (int size : {16, 32, 48, 64, 128}) {
         const QString path = SourceDir() + QStringLiteral("assets/icon/hicolor/%1x%1.png").arg(size);
