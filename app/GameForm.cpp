@@ -16,7 +16,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMoveEvent>
 #include <QWindow>
 #include <chrono>
 
@@ -65,6 +64,8 @@ TGameForm::TGameForm(QWidget* parent) : QMainWindow(parent), Clock(SteadyMillise
         FormMouseUp(this, e->button(), e->position().toPoint().x(), e->position().toPoint().y());
     };
     setCentralWidget(PlayField);
+    FramePlacer.setInterval(20);
+    connect(&FramePlacer, &QTimer::timeout, this, [this] { PlaceFrame(); });
 
     SetSpeed(100);
     SetSenseMouseUp(false);
@@ -181,15 +182,21 @@ void TGameForm::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) ApplicationDeactivate(this);
 }
 
-void TGameForm::moveEvent(QMoveEvent* event) {
-    QMainWindow::moveEvent(event);
-    // The frame becomes known after the window is shown; without one (no window manager) the
-    // client area already stands where the frame would.
-    if (!FPendingFramePosition || !isVisible() || windowHandle() == nullptr) return;
-    if (windowHandle()->frameMargins().isNull()) return;
-    const QPoint frame = *FPendingFramePosition;
+void TGameForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (FPendingFramePosition) FramePlacer.start();
+}
+
+void TGameForm::PlaceFrame() {
+    // The window manager frames the window a moment after it is shown; until then the frame is
+    // unknown. Without a window manager no frame ever comes, and the client area already stands
+    // where the frame would: after a second of waiting there is nothing left to do.
+    const bool framed = windowHandle() != nullptr && !windowHandle()->frameMargins().isNull();
+    if (!framed && ++FPlacerTicks < 50) return;
+    FramePlacer.stop();
+    if (framed && FPendingFramePosition && pos() != *FPendingFramePosition)
+        move(*FPendingFramePosition);
     FPendingFramePosition.reset();
-    if (pos() != frame) move(frame);
 }
 
 void TGameForm::keyPressEvent(QKeyEvent* event) {

@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -112,7 +113,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -124,8 +125,12 @@ private:
     bool FSenseMouseUp = false;
     bool FRestorePosition = false;
     TStepPacer FPacer;
-    // A restored frame position still to be applied once the window manager has framed us.
+    // Moves the frame to a restored position once the window manager has framed the window.
+    void PlaceFrame();
+    // A restored frame position still to be applied, and the timer that waits for the frame.
     std::optional<QPoint> FPendingFramePosition;
+    QTimer FramePlacer;
+    int FPlacerTicks = 0;
 };
 
 extern TGameForm* GameForm;

@@ -53,7 +53,7 @@ void TGameForm::LoadSettings() {
         if (OnSomeScreen(QRect(frame, size()))) {
             // The saved position is the frame's corner, as x() and y() give it once the window
             // is shown. Before that the frame is unknown and the window system puts the client
-            // area there: moveEvent moves the frame to it once the frame is known.
+            // area there: PlaceFrame moves the frame to it once the frame is known.
             move(frame);
             FPendingFramePosition = frame;
         }

@@ -2,7 +2,6 @@
 #include "platform/Application.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 namespace {
 TApplication TheApplication;
@@ -10,10 +9,7 @@ TApplication TheApplication;
 
 TApplication* const Application = &TheApplication;
 
-void TApplication::SetTitle(const QString& title) {
-    FTitle = title;
-    if (qGuiApp) QGuiApplication::setApplicationDisplayName(title);
-}
+void TApplication::SetTitle(const QString& title) { FTitle = title; }
 
 QString TApplication::ExeDir() {
     QString dir = QCoreApplication::applicationDirPath();

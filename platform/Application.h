@@ -9,7 +9,8 @@
 class TApplication : public TObject {
 public:
     QString Title() const { return FTitle; }
-    // Also becomes Qt's display name, which dialogs without a caption of their own show.
+    // Kept apart from Qt's display name on purpose: Qt would append that to every other
+    // window's caption ("Status — Platterdash"), and each box has a caption of its own.
     void SetTitle(const QString& title);
 
     // The folder of the running executable, ending in '/'.
