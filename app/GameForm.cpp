@@ -9,6 +9,7 @@
 #include "view/GameScreen.h"
 #include "view/GameSound.h"
 
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QGuiApplication>
@@ -182,21 +183,32 @@ void TGameForm::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) ApplicationDeactivate(this);
 }
 
+void TGameForm::closeEvent(QCloseEvent* event) {
+    // Hiding the window takes its activation, which would end a running game as game over; a
+    // game still running when the window closes ends without a result instead.
+    GameSystem->SetMode(gmClosing);
+    QMainWindow::closeEvent(event);
+}
+
 void TGameForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (FPendingFramePosition) FramePlacer.start();
+    if (FPendingLeft) FramePlacer.start();
 }
 
 void TGameForm::PlaceFrame() {
-    // The window manager frames the window a moment after it is shown; until then the frame is
-    // unknown. Without a window manager no frame ever comes, and the client area already stands
-    // where the frame would: after a second of waiting there is nothing left to do.
+    // The window manager frames (and places) the window a moment after it is shown; until then
+    // the frame is unknown. Without a window manager no frame ever comes, and the client area
+    // already stands where the frame would: after a second of waiting there is nothing left to
+    // do but apply a lone left edge.
     const bool framed = windowHandle() != nullptr && !windowHandle()->frameMargins().isNull();
     if (!framed && ++FPlacerTicks < 50) return;
     FramePlacer.stop();
-    if (framed && FPendingFramePosition && pos() != *FPendingFramePosition)
-        move(*FPendingFramePosition);
-    FPendingFramePosition.reset();
+    if (FPendingLeft && (framed || !FPendingTop)) {
+        const QPoint target(*FPendingLeft, FPendingTop.value_or(y()));
+        if (pos() != target) move(target);
+    }
+    FPendingLeft.reset();
+    FPendingTop.reset();
 }
 
 void TGameForm::keyPressEvent(QKeyEvent* event) {
@@ -229,8 +241,15 @@ void TGameForm::PopupMenu1Popup(TObject*) { AbortGame(); }
 void TGameForm::WMMenuSelect() { AbortGame(); }
 
 void TGameForm::GameSystemModeChange(TObject*) {
+    const bool playing = GameSystem->Mode == gmPlaying;
     // No context menu during a game: a right click there must neither show one nor end it.
-    PopupMenu = GameSystem->Mode == gmPlaying ? nullptr : PopupMenu1;
+    PopupMenu = playing ? nullptr : PopupMenu1;
+    // Cues come only from a game and its end: the audio device opens as a game starts, well
+    // before the first click can want a cue, and closes once the game-over cue has played.
+    if (playing)
+        GameSound->OpenDevice();
+    else
+        GameSound->CloseDeviceWhenQuiet();
 }
 
 bool TGameForm::PointerOnField() const {

@@ -113,6 +113,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -128,7 +129,9 @@ private:
     // Moves the frame to a restored position once the window manager has framed the window.
     void PlaceFrame();
     // A restored frame position still to be applied, and the timer that waits for the frame.
-    std::optional<QPoint> FPendingFramePosition;
+    // Without a top edge the window keeps the one the system gives it.
+    std::optional<int32_t> FPendingLeft;
+    std::optional<int32_t> FPendingTop;
     QTimer FramePlacer;
     int FPlacerTicks = 0;
 };

@@ -8,6 +8,7 @@
 #include "view/GameSound.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWindow>
 
@@ -18,9 +19,10 @@ namespace {
 // it. The menus keep counts far below it.
 constexpr int32_t MaxLoadedCount = 1000;
 
-bool OnSomeScreen(const QRect& frame) {
+// Whether any part of `window` lies on some screen.
+bool OnSomeScreen(const QRect& window) {
     for (const QScreen* screen : QGuiApplication::screens())
-        if (screen->geometry().intersects(frame)) return true;
+        if (screen->geometry().intersects(window)) return true;
     return false;
 }
 
@@ -45,17 +47,24 @@ void TGameForm::LoadSettings() {
     }
 
     // The items apply in order, so a failure at the top edge has already moved the window to
-    // the loaded left edge before the defaults replace everything else.
+    // the loaded left edge before the defaults replace everything else; the top edge then stays
+    // where the system puts the window.
     if (value.RestorePosition && value.Left && CanPlaceWindows()) {
-        const QPoint frame(*value.Left, value.Top.value_or(y()));
-        // A position that would leave the window wholly off every screen (another monitor,
-        // now gone) is dropped: the window opens where the system puts it.
-        if (OnSomeScreen(QRect(frame, size()))) {
+        // The window's real size: until the layout has run, Qt still holds a default one.
+        layout()->activate();
+        // A position that would leave the window wholly off every screen (another monitor, now
+        // gone) is dropped: the window opens where the system puts it. Without a top edge only
+        // the left edge is looked at.
+        const QRect window = value.Top ? QRect(QPoint(*value.Left, *value.Top), size())
+                                       : QRect(*value.Left, -QWIDGETSIZE_MAX / 2, width(),
+                                               QWIDGETSIZE_MAX);
+        if (OnSomeScreen(window)) {
             // The saved position is the frame's corner, as x() and y() give it once the window
             // is shown. Before that the frame is unknown and the window system puts the client
             // area there: PlaceFrame moves the frame to it once the frame is known.
-            move(frame);
-            FPendingFramePosition = frame;
+            if (value.Top) move(window.topLeft());
+            FPendingLeft = value.Left;
+            FPendingTop = value.Top;
         }
     }
 

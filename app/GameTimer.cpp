@@ -40,13 +40,17 @@ void TGameTimer::run() {
 
 void TGameTimer::DoTimer() {
     if (!OnTimer) return;
-    // A failing step is reported like any other handler failure, and pacing goes on: letting it
-    // end the loop would freeze the game for the rest of the run.
+    // A failing call is reported once, and the pacing ends with it: a step that fails every
+    // time would otherwise bring a new box back the moment the last one closed, and the player
+    // could hardly close the program. The thread waits for this call, so no other comes
+    // meanwhile.
     try {
         OnTimer(this);
     } catch (const std::exception& e) {
-        ShowException(e.what());
+        Terminate();
+        ShowException(QString::fromLocal8Bit(e.what()));
     } catch (...) {
+        Terminate();
         ShowException(QString());
     }
 }

@@ -1,6 +1,7 @@
 // Program entry: the application, the main window, the value dialog and the message loop.
 #include "app/GameApplication.h"
 #include "app/GameForm.h"
+#include "app/QuitSignals.h"
 #include "app/ValueDialog.h"
 
 #include <exception>
@@ -14,6 +15,10 @@ int main(int argc, char** argv) {
         GameForm = new TGameForm;
         ValueDialog = new TValueDialog;
         GameForm->show();
+        // Logout, shutdown and `kill` close the game as its close box does, so the settings
+        // are saved; quitting closes every window first. The end of a desktop session arrives
+        // as the same quit.
+        TQuitSignals quitSignals([] { QCoreApplication::quit(); });
         app.exec();
     } catch (const std::exception& e) {
         ShowException(QString::fromLocal8Bit(e.what()));

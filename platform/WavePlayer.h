@@ -1,4 +1,5 @@
-// Background playback of complete RIFF WAVE files held in memory, one sound at a time.
+// Background playback of complete RIFF WAVE files held in memory, one sound at a time, on an
+// audio device that is open only while sounds may be wanted.
 #pragma once
 
 #include <cstddef>
@@ -7,17 +8,31 @@
 
 namespace WavePlayer {
 
+// Starts opening the audio device on a thread of its own and returns at once; nothing when it
+// is open or opening already. Cancels a close that CloseWhenQuiet asked for. Falls back to SDL's
+// silent "dummy" driver when no device opens.
+void Open();
+
+// Closes the device once what is queued has played and `graceMs` more have passed without a
+// Play or Open; returns at once. An open device is fed silence and wakes the machine for as
+// long as it stays open, so callers close it whenever no sound can be wanted for a while.
+void CloseWhenQuiet(uint32_t graceMs);
+
+// Whether the device is open now (false while it is still opening).
+bool IsOpen();
+
 // Cuts off whatever is playing, then starts the wave file in `data` in the background and
 // returns at once. The data is decoded and copied, so the caller may free it afterwards.
 // Null, empty or undecodable data plays nothing (the cut-off still happens); returns whether
-// a sound was started. Opens the audio device on first use, falling back to SDL's silent
-// "dummy" driver when no device opens.
+// a sound was started. A device that is not open yet is opened in the background and the sound
+// starts as soon as it is.
 bool Play(const uint8_t* data, size_t size);
 
-// Stops whatever is playing.
+// Stops whatever is playing or waiting for the device.
 void Stop();
 
-// Bytes of decoded audio still waiting to be played; 0 when silent.
+// Bytes of decoded audio still waiting to be played, including a sound waiting for the device
+// to open; 0 when silent.
 uint32_t QueuedBytes();
 
 // Decodes a complete RIFF WAVE file into the player's own format (16-bit stereo at 44.1 kHz,

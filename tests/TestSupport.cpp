@@ -30,6 +30,13 @@ void TRecordingSound::Play(TSoundCue cue) {
     if (Enabled && int(cue) < SoundCueCount) Played.push_back(cue);
 }
 
+void TRecordingSound::OpenDevice() { DeviceWanted = true; }
+
+void TRecordingSound::CloseDeviceWhenQuiet() {
+    DeviceWanted = false;
+    PlayedBeforeClose = Played.size();
+}
+
 void TCountingFormCanvas::CopyRect(const TRect&, const TBitmap&, const TRect&) { ++Presents; }
 
 TGameWorld::TGameWorld() {

@@ -22,11 +22,15 @@ QImage MakeTestSheet();
 // The colour of a pixel of a bitmap as $00BBGGRR.
 TColor PixelAt(const QImage& image, int x, int y);
 
-// Records the cues instead of playing them.
+// Records the cues, and what is asked of the audio device, instead of playing them.
 class TRecordingSound : public TGameSound {
 public:
     void Play(TSoundCue cue) override;
+    void OpenDevice() override;
+    void CloseDeviceWhenQuiet() override;
     std::vector<TSoundCue> Played;
+    bool DeviceWanted = false;     // opened and not asked to close since
+    size_t PlayedBeforeClose = 0;  // cues played when the last close was asked for
 };
 
 // Counts the frames presented to the window.

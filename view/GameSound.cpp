@@ -2,9 +2,8 @@
 #include "view/GameSound.h"
 
 #include "platform/Application.h"
+#include "platform/Files.h"
 #include "platform/WavePlayer.h"
-
-#include <QFile>
 
 TGameSound* GameSound = nullptr;
 
@@ -17,14 +16,15 @@ TGameSound::TGameSound(const QString& folder) { Load(folder); }
 TGameSound::~TGameSound() { Unload(); }
 
 void TGameSound::Load(const QString& folder) {
-    // Each cue on its own: a file that is missing, empty or unreadable silences only its cue.
+    // Each cue on its own: whatever is wrong with one file silences only its cue, and nothing
+    // (a FIFO with no writer, a link to a device, running out of memory) stops the start.
     for (int cue = 0; cue < SoundCueCount; ++cue) {
-        Buffers[cue].clear();
-        QFile file(folder + QLatin1String(SoundFileNames[cue]));
-        if (!file.open(QIODevice::ReadOnly)) continue;
-        QByteArray data = file.readAll();
-        if (file.error() != QFileDevice::NoError) continue;
-        Buffers[cue].assign(data.begin(), data.end());
+        try {
+            ReadRegularFile(folder + QLatin1String(SoundFileNames[cue]), MaxCueFileBytes,
+                            Buffers[cue]);
+        } catch (...) {
+            std::vector<uint8_t>().swap(Buffers[cue]);
+        }
     }
 }
 
@@ -41,3 +41,7 @@ void TGameSound::Play(TSoundCue cue) {
 }
 
 void TGameSound::Stop() { WavePlayer::Stop(); }
+
+void TGameSound::OpenDevice() { WavePlayer::Open(); }
+
+void TGameSound::CloseDeviceWhenQuiet() { WavePlayer::CloseWhenQuiet(DeviceQuietMs); }

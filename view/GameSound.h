@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +13,11 @@ constexpr int SoundCueCount = 3;
 // The folder of the running executable followed by "Sound/".
 QString SoundDir();
 extern const char* const SoundFileNames[SoundCueCount];
+// A cue file larger than this is not read: 1 MiB holds six seconds of CD-quality stereo, over
+// ten times the longest cue the game ships, and bounds what decoding it at each play can cost.
+constexpr size_t MaxCueFileBytes = 1 << 20;
+// How long the audio device stays open after the last cue has played, in ms.
+constexpr uint32_t DeviceQuietMs = 1000;
 
 class TGameSound {
 public:
@@ -27,8 +33,15 @@ public:
     virtual void Play(TSoundCue cue);
     void Stop();
 
+    // Opens the audio device in the background before cues are wanted, so that the first one
+    // starts at once; and closes it again once the last cue has played and DeviceQuietMs more
+    // have passed, since an open device keeps the machine awake. Both return at once.
+    virtual void OpenDevice();
+    virtual void CloseDeviceWhenQuiet();
+
     bool Enabled = true;
-    // The whole content of each cue's file; empty when the file was missing, empty or unreadable.
+    // The whole content of each cue's file; empty when the file was missing, empty, unreadable,
+    // not a regular file or larger than MaxCueFileBytes.
     // Never changed between Load and Unload: the player may be reading a cue while it plays.
     std::vector<uint8_t> Buffers[SoundCueCount];
 

@@ -262,6 +262,34 @@ TEST_F(GameFormTest, LeavingThePlayFieldEndsTheGame) {
     }
 }
 
+// Closing the window during a game ends the game without a result: the closing mode comes
+// before hiding the window takes its activation, which would record the score as game over.
+TEST_F(GameFormTest, ClosingDuringAGameKeepsTheHighScore) {
+    OpenForm();
+    GameSystem->HighScore = 3;
+    StartGame();
+    GameSystem->Score = 7;
+    Sound->Played.clear();
+    EXPECT_TRUE(GameForm->close());
+    EXPECT_EQ(GameSystem->Mode, gmClosing);
+    EXPECT_EQ(GameSystem->HighScore, 3);
+    EXPECT_TRUE(Sound->Played.empty());
+}
+
+// The audio device is wanted from the start of a game until its game-over cue has played.
+TEST_F(GameFormTest, AudioDeviceOnlyAroundAGame) {
+    OpenForm();
+    EXPECT_FALSE(Sound->DeviceWanted);
+    GameSystem->SetMode(gmReady);
+    EXPECT_FALSE(Sound->DeviceWanted);
+    StartGame();
+    EXPECT_TRUE(Sound->DeviceWanted);
+    GameForm->AbortGame();
+    EXPECT_FALSE(Sound->DeviceWanted);
+    EXPECT_EQ(Sound->Played.back(), scGameOver);
+    EXPECT_EQ(Sound->PlayedBeforeClose, Sound->Played.size()) << "closed before the last cue";
+}
+
 // Teardown: the closing mode is entered while the pacing still runs; a pacing call that comes
 // during the wait still finds every object; the sound, screen and game system go after the
 // thread, in that order; every global ends null.

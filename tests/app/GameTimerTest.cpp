@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFile>
+#include <QMessageBox>
 #include <QTimer>
 #include <QElapsedTimer>
 #include <QTest>
@@ -170,20 +171,27 @@ TEST(GameTimerThreadTest, StoppingWithACallQueuedReturnsAndRunsNothingAfter) {
     EXPECT_EQ(calls, after);
 }
 
-TEST(GameTimerThreadTest, AFailingCallIsReportedAndPacingGoesOn) {
+// A failing call is reported in one exception box, and the pacing ends with it: a call that
+// failed every time must not bring the box straight back once it is closed.
+TEST(GameTimerThreadTest, AFailingCallIsReportedOnceAndPacingStops) {
     std::atomic<int> calls{0};
-    // Close each exception box as it opens.
+    std::vector<QString> boxes;
+    // Close each box as it opens, as the player would.
     QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    QObject::connect(&closer, &QTimer::timeout, [&boxes] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            if (box->icon() == QMessageBox::Critical) boxes.push_back(box->text());
+            box->close();
+        }
     });
     closer.start(5);
     TGameTimer timer(true, [&calls](TObject*) {
-        if (++calls == 2) throw std::runtime_error("step failed");
+        if (++calls >= 2) throw std::runtime_error("step failed");
     }, 10);
     timer.Resume();
-    for (int i = 0; i < 200 && calls < 6; ++i) QTest::qWait(10);
-    EXPECT_GE(calls, 6);
-    timer.Terminate();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return timer.isFinished(); }, 5000));
+    QTest::qWait(100);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(boxes, std::vector<QString>{"step failed"});
     timer.WaitFor();
 }

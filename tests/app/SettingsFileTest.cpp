@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 
 #include <unistd.h>
 
@@ -157,6 +158,8 @@ TEST_F(SettingsFileTest, LoadAndSaveTable) {
         if (c.File) WriteSettings(*c.File);
         OpenForm();
         ExpectApplied(c.Expected);
+        // A lone left edge is applied once the window has been placed by the system.
+        QTest::qWaitFor([&] { return GameForm->pos() == c.Position; }, 2000);
         EXPECT_EQ(GameForm->pos(), c.Position);
         // The position is saved whether or not it is restored; move the window to see that.
         GameForm->move(GameForm->pos() + QPoint(3, 2));
@@ -224,5 +227,45 @@ TEST_F(SettingsFileTest, WriteProtectedFileIsLeftAlone) {
                   1)
             << "no temporary file left behind";
         RemoveSettings();
+    }
+}
+
+// A restored position is kept while any pixel of the window, at its real size, lies on the
+// screen, and dropped (the system places the window) once none does: one pixel either side of
+// each edge.
+TEST_F(SettingsFileTest, PositionJustOffOrJustOnEachScreenEdge) {
+    OpenForm();
+    const QPoint systemPosition = GameForm->pos();
+    const QSize size = GameForm->size();
+    CloseForm();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    ASSERT_EQ(QGuiApplication::screens().size(), 1);
+
+    struct TCase {
+        const char* Name;
+        QPoint Saved;
+        bool Kept;
+    };
+    const int w = size.width(), h = size.height();
+    const TCase cases[] = {
+        {"left: wholly off", {screen.left() - w, 100}, false},
+        {"left: one column on", {screen.left() - w + 1, 100}, true},
+        {"right: wholly off", {screen.right() + 1, 100}, false},
+        {"right: one column on", {screen.right(), 100}, true},
+        {"top: wholly off", {100, screen.top() - h}, false},
+        {"top: one row on", {100, screen.top() - h + 1}, true},
+        {"bottom: wholly off", {100, screen.bottom() + 1}, false},
+        {"bottom: one row on", {100, screen.bottom()}, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_NE(c.Saved, systemPosition);
+        WriteSettings(SettingsOnly("100,0,-1,0,6,8,-1," + QByteArray::number(c.Saved.x()) + "," +
+                                   QByteArray::number(c.Saved.y()) + ","));
+        OpenForm();
+        const QPoint expected = c.Kept ? c.Saved : systemPosition;
+        QTest::qWaitFor([&] { return GameForm->pos() == expected; }, 2000);
+        EXPECT_EQ(GameForm->pos(), expected);
+        CloseForm();
     }
 }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -120,6 +121,30 @@ TEST(ValueDialogTest, OpensCentredThenWhereTheUserLeftIt) {
     for (TFinish how : {TFinish::ClickCancel, TFinish::ClickOk}) {
         RunDialog(dialog, "Fork Count", "Enter fork count. (0-32)", value, [&] {
             EXPECT_EQ(dialog.geometry().topLeft(), moved);
+            Finish(dialog, how);
+        });
+    }
+}
+
+// Shown again and again, whichever way it was closed and whichever caption it had, the dialog
+// opens exactly where it first opened: its frame, not only its client area.
+TEST(ValueDialogTest, ReopensExactlyWhereItWas) {
+    TValueDialog dialog;
+    QString value = "1";
+    std::optional<QRect> first;
+    const std::pair<const char*, TFinish> shows[] = {
+        {"Fork Count", TFinish::PressEnter}, {"Dish Count", TFinish::ClickOk},
+        {"Speed", TFinish::PressEnter},      {"Fork Count", TFinish::PressEscape},
+        {"Dish Count", TFinish::CloseBox},   {"Speed", TFinish::ClickCancel},
+        {"Fork Count", TFinish::PressEnter},
+    };
+    for (const auto& [caption, how] : shows) {
+        SCOPED_TRACE(caption);
+        RunDialog(dialog, caption, "Enter a value.", value, [&] {
+            const QRect frame = dialog.frameGeometry();
+            if (!first) first = frame;
+            EXPECT_EQ(frame, *first);
+            EXPECT_EQ(dialog.geometry().topLeft(), dialog.windowHandle()->position());
             Finish(dialog, how);
         });
     }

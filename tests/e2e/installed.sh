@@ -5,7 +5,8 @@
 source "$(dirname "$0")/lib.sh"
 build=$(cd "$1" && pwd)
 prefix=$(mktemp -d)
-trap 'kill $GAME_PID $WM_PID 2>/dev/null || true; rm -rf "$prefix"' EXIT
+GAME_PID="" WM_PID=""
+trap 'kill -9 $GAME_PID 2>/dev/null || true; kill $WM_PID 2>/dev/null || true; rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in lib/platterdash/Platterdash lib/platterdash/Sound/Score.wav lib/platterdash/Help/index.html \

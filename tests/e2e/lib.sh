@@ -237,18 +237,19 @@ field_count() {
     convert "$FIELD" -crop "$3x$4+$1+$2" -depth 8 txt:- | grep -c "#$5" || true
 }
 
-# Prints the screen position "x y" of the main window's client area (menu bar included).
+# Prints the screen position "x y" of the client area of window $1 (default: the main window,
+# menu bar included).
 client_position() {
-    xwininfo -id "$WID" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-                               END {print x, y}'
+    xwininfo -id "${1:-$WID}" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+                                     END {print x, y}'
 }
 
-# Prints the screen position "x y" of the main window's frame: where the window manager drew
-# the outer edge of its border.
+# Prints the screen position "x y" of the frame of window $1 (default: the main window): where
+# the window manager drew the outer edge of its border.
 frame_position() {
     local cx cy left top
-    read -r cx cy < <(client_position)
-    read -r left _ top _ < <(xprop -id "$WID" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r cx cy < <(client_position "${1:-$WID}")
+    read -r left _ top _ < <(xprop -id "${1:-$WID}" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
     echo "$((cx - left)) $((cy - top))"
 }
 

@@ -12,7 +12,7 @@ work=$(mktemp -d)
 SCRATCH=$work
 GAME_LOG=$E2E_SHOTS/playthrough-game.log
 GAME_PID="" WM_PID=""
-trap 'kill $GAME_PID $WM_PID 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill -9 $GAME_PID 2>/dev/null || true; kill $WM_PID 2>/dev/null || true; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 command -v xclip >/dev/null || fail "xclip is missing: tools/setup-deps.sh installs it"

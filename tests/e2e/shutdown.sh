@@ -9,7 +9,7 @@ build=$(cd "$1" && pwd)
 cycles=${2:-100}
 work=$(mktemp -d)
 GAME_PID="" WM_PID=""
-trap 'kill $GAME_PID $WM_PID 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill -9 $GAME_PID 2>/dev/null || true; kill $WM_PID 2>/dev/null || true; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 

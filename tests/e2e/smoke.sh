@@ -5,7 +5,8 @@
 source "$(dirname "$0")/lib.sh"
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
-trap 'kill $GAME_PID $WM_PID 2>/dev/null || true; rm -rf "$work"' EXIT
+GAME_PID="" WM_PID=""
+trap 'kill -9 $GAME_PID 2>/dev/null || true; kill $WM_PID 2>/dev/null || true; rm -rf "$work"' EXIT
 
 start_wm
 install_copy "$build" "$work"

@@ -79,9 +79,14 @@ TEST_F(ForkUnitTest, OnTheFieldUntilItsLastRowOrColumnPassesTheEdge) {
         GameSystem->Step();
         EXPECT_EQ(fork->Bounds, c.after);
         EXPECT_EQ(fork->Alive, c.drawn) << int(c.direction) << " " << c.after.Left;
-        // A replaced fork put exactly one live successor, on the field, in its place.
+        // A replaced fork put exactly one live successor, on the field, in its place; the ones
+        // it took to get there (successors start off the field) wait dead for the next step.
         EXPECT_EQ(TGameWorld::CountOf(ukFork, true), 1);
-        EXPECT_EQ(TGameWorld::CountOf(ukFork), c.drawn ? 1 : TGameWorld::CountOf(ukFork));
+        const int dead = TGameWorld::CountOf(ukFork) - TGameWorld::CountOf(ukFork, true);
+        if (c.drawn)
+            EXPECT_EQ(dead, 0);
+        else
+            EXPECT_GE(dead, 1);
         for (int32_t i = 0; i < GameSystem->Units->Count(); ++i) {
             TGameUnit* u = GameSystem->Units->Items(i);
             const TRect& b = u->Bounds;

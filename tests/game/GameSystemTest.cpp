@@ -78,8 +78,8 @@ TEST_F(GameSystemTest, ClicksOutsideTheFieldAreIgnoredInEveryMode) {
         EXPECT_EQ(GameSystem->Mode, mode);
         EXPECT_EQ(GameSystem->Units->Count(), units);
     }
-    EXPECT_TRUE(World.Sound->Played.empty() ||
-                World.Sound->Played == std::vector<TSoundCue>{scGameOver});
+    // Entering gmGameOver played its cue; the ignored clicks played none.
+    EXPECT_EQ(World.Sound->Played, std::vector<TSoundCue>{scGameOver});
 }
 
 TEST_F(GameSystemTest, PlayingBuildsTableDishesForksAndBanner) {

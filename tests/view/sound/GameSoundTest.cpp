@@ -3,12 +3,18 @@
 
 #include "platform/WavePlayer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -150,6 +156,61 @@ TEST_F(GameSoundTest, EachBrokenFileSilencesOnlyItsOwnCue) {
     EXPECT_EQ(CountOf(played, 0) + 22050u, played.size()); // and nothing else
 }
 
+// Files that are no regular file of a sensible size silence their own cue, and reading them
+// neither blocks (a FIFO with no writer) nor fails (a link to an endless device).
+TEST_F(GameSoundTest, CueFilesThatAreNoSmallRegularFileAreSkipped) {
+    const QString score = Folder + "Score.wav", miss = Folder + "Miss.wav",
+                  gameOver = Folder + "GameOver.wav";
+    struct TCase {
+        const char* Name;
+        QString Path;
+        std::function<void()> Make;
+    };
+    const TCase cases[] = {
+        {"a FIFO", score, [&] { ASSERT_EQ(mkfifo(QFile::encodeName(score), 0600), 0); }},
+        {"a link to /dev/zero", miss, [&] { ASSERT_TRUE(QFile::link("/dev/zero", miss)); }},
+        {"a folder", gameOver, [&] { ASSERT_TRUE(QDir().mkdir(gameOver)); }},
+        {"one byte over the bound", miss,
+         [&] {
+             Write("Miss.wav", MakeWave(MissLevel, 8820));
+             ASSERT_EQ(truncate(QFile::encodeName(miss), off_t(MaxCueFileBytes + 1)), 0);
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QFile::remove(c.Path);
+        QDir(c.Path).removeRecursively();
+        c.Make();
+        // Loading runs on a thread of its own, so that a load that blocks fails the test
+        // instead of hanging it: the test then opens the FIFO's other end to let it go.
+        std::atomic<bool> loaded{false};
+        std::unique_ptr<TGameSound> sound;
+        std::thread loader([&] {
+            sound = std::make_unique<TGameSound>(Folder);
+            loaded = true;
+        });
+        for (int waited = 0; !loaded && waited < 5000; waited += 10) QThread::msleep(10);
+        if (!loaded) {
+            ADD_FAILURE() << "loading blocked";
+            ::close(::open(QFile::encodeName(c.Path), O_WRONLY | O_NONBLOCK));
+        }
+        loader.join();
+        for (int cue = 0; cue < SoundCueCount; ++cue) {
+            const bool broken = Folder + SoundFileNames[cue] == c.Path;
+            EXPECT_EQ(sound->Buffers[cue].empty(), broken) << SoundFileNames[cue];
+        }
+        // Put the good file back for the next case.
+        QFile::remove(c.Path);
+        QDir(c.Path).removeRecursively();
+        Write(c.Path == score ? "Score.wav" : c.Path == miss ? "Miss.wav" : "GameOver.wav",
+              MakeWave(c.Path == score ? ScoreLevel : c.Path == miss ? MissLevel : GameOverLevel,
+                       8820));
+    }
+    // A file of exactly the bound is read.
+    ASSERT_EQ(truncate(QFile::encodeName(miss), off_t(MaxCueFileBytes)), 0);
+    EXPECT_EQ(TGameSound(Folder).Buffers[scMiss].size(), MaxCueFileBytes);
+}
+
 TEST_F(GameSoundTest, UndecodableWavesAreSilentAndStopWhatPlays) {
     QByteArray good = MakeWave(MissLevel, 4410);
     QByteArray noSamples = MakeWave(MissLevel, 0);
@@ -158,6 +219,7 @@ TEST_F(GameSoundTest, UndecodableWavesAreSilentAndStopWhatPlays) {
     QByteArray hugeChunk = good;
     hugeChunk[43] = char(0xFC); // the data chunk claims almost 4 GiB
     const QByteArray cases[] = {
+        QByteArray(), // an empty file: no buffer at all
         QByteArray("garbage, not a wave file at all"),
         good.left(30),  // cut inside the header
         good.left(45),  // the header and half a sample
@@ -186,4 +248,43 @@ TEST_F(GameSoundTest, DestroyingStopsPlaybackFirst) {
     EXPECT_EQ(WavePlayer::QueuedBytes(), 0u);
     PlayedAfter(50);
     EXPECT_EQ(CountOf(PlayedAfter(300), GameOverLevel), 0u);
+}
+
+// The device is open only while cues may be wanted: it opens in the background, a cue played
+// meanwhile starts once it is open, and it closes once the last cue has played and a quiet
+// second has passed. Opening the disk driver again starts its output file afresh.
+TEST_F(GameSoundTest, DeviceOpensInTheBackgroundAndClosesWhenQuiet) {
+    auto waitFor = [](bool open) {
+        for (int waited = 0; WavePlayer::IsOpen() != open && waited < 5000; waited += 10)
+            QThread::msleep(10);
+        return WavePlayer::IsOpen() == open;
+    };
+    TGameSound sound(Folder);
+    sound.OpenDevice();
+    ASSERT_TRUE(waitFor(true));
+    sound.CloseDeviceWhenQuiet();
+    ASSERT_TRUE(waitFor(false));
+
+    // A cue played while the device is closed is not lost.
+    sound.Play(scScore);
+    EXPECT_GT(WavePlayer::QueuedBytes(), 0u);
+    ASSERT_TRUE(waitFor(true));
+    Seen = 0;
+    EXPECT_EQ(CountOf(PlayedAfter(100), ScoreLevel), 8820u);
+
+    // Closing waits for the cue that plays, then for the quiet time.
+    sound.Play(scGameOver);
+    sound.CloseDeviceWhenQuiet();
+    QThread::msleep(DeviceQuietMs / 2);
+    EXPECT_TRUE(WavePlayer::IsOpen());
+    ASSERT_TRUE(waitFor(false));
+    EXPECT_EQ(CountOf(PlayedAfter(0), GameOverLevel), 22050u);
+
+    // Opening again cancels a close that was asked for.
+    sound.OpenDevice();
+    ASSERT_TRUE(waitFor(true));
+    sound.CloseDeviceWhenQuiet();
+    sound.OpenDevice();
+    QThread::msleep(DeviceQuietMs + 300);
+    EXPECT_TRUE(WavePlayer::IsOpen());
 }

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# The corners only a real window shows: a game closed by its close box, Alt+F4 or a signal ends
+# without a result and without the game-over cue, and the settings are saved; a lone restored
+# left edge keeps the window manager's top edge; the value dialog reopens where it was; the
+# shipped cues are heard. Sound goes to SDL's disk driver, so what was played can be read back.
+# Run inside `xvfb-run -a`. Usage: corners.sh <build folder>
+source "$(dirname "$0")/lib.sh"
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+SCRATCH=$work
+GAME_LOG=$E2E_SHOTS/corners-game.log
+GAME_PID="" WM_PID=""
+trap 'kill -9 $GAME_PID 2>/dev/null || true; kill $WM_PID 2>/dev/null || true; rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/played.raw
+
+start_wm
+install_copy "$build" "$work/game"
+settings=$work/game/Settings.ini
+
+# Whether the disk driver has written any sound that is not silence.
+heard_something() {
+    [[ -s "$SDL_DISKAUDIOFILE" ]] && (($(tr -d '\0' <"$SDL_DISKAUDIOFILE" | head -c 1 | wc -c) > 0))
+}
+
+# Starts the game over a settings file holding values $1 and begins a game.
+start_a_game() {
+    printf '[Settings]\r\nValues=%s\r\n\r\n' "$1" >"$settings"
+    rm -f "$SDL_DISKAUDIOFILE"
+    start_game "$work/game/Platterdash"
+    xdotool key space
+    wait_until 3 eval '[[ $(white_pixels 160 145 64 30) -gt 10 ]]' || fail "no Ready screen"
+    click_field 200 300
+    expect_pixel 0 0 00E000
+}
+
+# --- Closing during a game: no result. The high score of -1 would become 0 if the game were
+# recorded; the game ends in the closing mode instead and plays no cue. ---
+for way in "close box" "alt+F4" TERM INT HUP; do
+    start_a_game "100,0,0,-1,0,8,-1,0,0,"
+    read -r left top < <(frame_position)
+    case $way in
+    "close box") wmctrl -c Platterdash ;;
+    alt+F4) xdotool key alt+F4 ;;
+    *) kill -s "$way" "$GAME_PID" ;;
+    esac
+    expect_exit
+    expect_settings "$settings" "100,0,0,-1,0,8,-1,$left,$top,"
+    ! heard_something || fail "$way: the game-over cue played as the window closed"
+done
+
+# --- The shipped cues are found and heard: a click on bare table plays the miss cue. ---
+start_a_game "100,0,0,0,0,8,-1,0,0,"
+field_shot
+read -r mx my < <(find_bare_spot) || fail "no bare table to click"
+click_field "$mx" "$my"
+wait_until 3 heard_something || fail "no cue heard after a click on bare table"
+wmctrl -c Platterdash
+expect_exit
+
+# --- Eight items with the position on: the left edge is applied, the top edge stays where the
+# window manager puts the window, which must not be 0 here to tell the two apart. ---
+rm -f "$settings"
+start_game "$work/game/Platterdash"
+read -r system_left system_top < <(frame_position)
+wmctrl -c Platterdash
+expect_exit
+((system_top != 0)) || fail "the window manager put the window at the top edge: no test"
+((system_left != 120)) || fail "the window manager put the window at x = 120: no test"
+printf '[Settings]\r\nValues=250,-1,-1,7,3,4,0,120\r\n\r\n' >"$settings"
+start_game "$work/game/Platterdash"
+wait_until 3 eval '[[ "$(frame_position)" == "120 $system_top" ]]' ||
+    fail "eight items: the frame is at $(frame_position), expected 120 $system_top"
+shot corners-eight-items
+
+# --- The value dialog opens centred, then exactly where it was, through a sequence of the
+# three number options, each accepted with a new value. ---
+dialog_at=""
+value_dialog_at() {
+    local caption=$1 typed=$2
+    shift 2
+    menu "$@"
+    expect_window "^$caption\$"
+    sleep 0.3
+    local at
+    at=$(frame_position "$BOX")
+    [[ -z "$dialog_at" ]] && dialog_at=$at
+    [[ "$at" == "$dialog_at" ]] || fail "$caption dialog at $at, first shown at $dialog_at"
+    xdotool type "$typed"
+    xdotool key Return
+    expect_no_window "^$caption\$"
+}
+for round in 1 2; do
+    value_dialog_at "Fork Count" 3 g o f
+    value_dialog_at "Dish Count" 12 g o d Return
+    value_dialog_at "Speed" 120 g o s
+done
+value_dialog_at "Fork Count" 2 g o f
+wmctrl -c Platterdash
+expect_exit
+echo "corners: ok"
