@@ -57,12 +57,24 @@ bool TValueDialog::InputValue(const QString& caption, const QString& prompt, QSt
     setWindowTitle(caption);
     Label1->setText(prompt);
     Edit1->setText(value);
+    if (FLastFramePosition) {
+        // Opens exactly where it closed, wherever the user moved it. QDialog centres itself on
+        // every show unless the program placed it. Placing a hidden window that was shown
+        // before depends on whether Qt still knows its old frame, which the window manager
+        // takes away once it is hidden: the frame came back one title bar lower now and then.
+        // A new native window is placed by its frame corner, exactly as at the first show.
+        destroy();
+        move(*FLastFramePosition);
+    }
     const bool accepted = exec() == QDialog::Accepted;
-    // QDialog centres itself on every show unless the widget was moved by the program; a move
-    // by the user through the window manager does not count, so pin where it was left.
-    move(pos());
     if (accepted) value = Edit1->text();
     return accepted;
+}
+
+void TValueDialog::done(int result) {
+    // Still shown, so the frame is known.
+    FLastFramePosition = pos();
+    QDialog::done(result);
 }
 
 void TValueDialog::showEvent(QShowEvent* event) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -25,10 +27,16 @@ public:
     QLabel* Label1;       // the prompt; wraps at word boundaries, clipped to its fixed size
     QLineEdit* Edit1;
 
+    void done(int result) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     // Selects the whole text of the edit box and focuses it, so typing replaces the value.
     void FormShow();
+
+private:
+    // Where the frame stood when the dialog last closed; none before the first show.
+    std::optional<QPoint> FLastFramePosition;
 };
 
 // The program's instance; null until the program entry creates it.
