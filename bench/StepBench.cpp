@@ -2,8 +2,11 @@
 // against the bare draw calls of the same frame, and a census of the heap allocations of a step.
 #include "game/DishUnit.h"
 #include "game/ForkUnit.h"
+#include "game/Game.h"
 #include "game/GameSystem.h"
 #include "game/MarkUnit.h"
+#include "game/Palette.h"
+#include "game/TableUnit.h"
 #include "platform/ImageList.h"
 #include "platform/Random.h"
 #include "view/GameScreen.h"
@@ -169,37 +172,34 @@ public:
 };
 
 TNullFormCanvas NullWindow;
-TImageList* Sprites = nullptr;
+std::unique_ptr<TImageList> Sprites;
+std::unique_ptr<TGame> World;
 
-// The game's globals as the program sets them up, with the real sprite sheet and the sound
-// switched off (a playing step plays no cue anyway).
+// A fresh game as the program builds it, with the real sprite sheet and the sound switched off
+// (a playing step plays no cue anyway).
+void NewWorld() {
+    World.reset();
+    World = std::make_unique<TGame>();
+    GameScreen->FormCanvas = &NullWindow;
+    GameScreen->ImageList = Sprites.get();
+    GameSound->Enabled = false;
+}
+
 bool CreateWorld() {
     QImage sheet(QStringLiteral(":/sprites/Sprites.xpm"));
     if (sheet.isNull()) {
         InitSpriteResource();
         sheet = QImage(QStringLiteral(":/sprites/Sprites.xpm"));
     }
-    Sprites = new TImageList(32, 32);
-    if (!Sprites->LoadSheet(sheet, 22)) return false;
-    GameSystem = new TGameSystem;
-    GameScreen = new TGameScreen;
-    GameScreen->FormCanvas = &NullWindow;
-    GameScreen->ImageList = Sprites;
-    GameSound = new TGameSound;
-    GameSound->Enabled = false;
+    Sprites = std::make_unique<TImageList>(SpriteSize, SpriteSize);
+    if (!Sprites->LoadSheet(sheet, SpriteCount)) return false;
+    NewWorld();
     return true;
 }
 
 void DestroyWorld() {
-    GameSystem->SetMode(gmClosing);
-    delete GameSound;
-    GameSound = nullptr;
-    delete GameScreen;
-    GameScreen = nullptr;
-    delete GameSystem;
-    GameSystem = nullptr;
-    delete Sprites;
-    Sprites = nullptr;
+    World.reset();
+    Sprites.reset();
 }
 
 struct TField {
@@ -227,13 +227,13 @@ public:
         GameSystem->Options.ForkCount = field.Forks;
         GameSystem->SetMode(gmPlaying);
         for (int32_t i = 0; i < field.Marks; ++i)
-            FMarks.push_back(new TMarkUnit(random(GameRect.Width()), random(GameRect.Height())));
+            FMarks.push_back(GameSystem->Units.Spawn<TMarkUnit>(random(GameRect.Width()), random(GameRect.Height())));
         // The first step also ends the mode's banner; every later one is a plain playing step.
         for (int i = 0; i < warmupSteps; ++i) Step();
     }
 
     void TopUp() {
-        for (TMarkUnit* mark : FMarks) mark->Life = 12;
+        for (TMarkUnit* mark : FMarks) mark->Life = MarkLife;
     }
 
     void Step() {
@@ -249,8 +249,8 @@ private:
 // and each built exactly one successor.
 int32_t ForksReplaced() {
     int32_t n = 0;
-    for (int32_t i = 0; i < GameSystem->Units->Count(); ++i) {
-        TGameUnit* unit = GameSystem->Units->Items(i);
+    for (int32_t i = 0; i < GameSystem->Units.Count(); ++i) {
+        TGameUnit* unit = GameSystem->Units.Items(i);
         if (unit->Kind == ukFork && !unit->Alive) ++n;
     }
     return n;
@@ -258,55 +258,46 @@ int32_t ForksReplaced() {
 
 // --- The bare draw calls of one frame ----------------------------------------------------------
 
-struct TFill {
+struct TBareFill {
     QRect Rect;
     QColor Color;
 };
 
-struct TSprite {
+struct TBareSprite {
     QPoint At;
     int Index;
 };
 
 struct TFrame {
-    std::vector<TFill> Fills;
-    std::vector<TSprite> Sprites;
+    std::vector<TBareFill> Fills;
+    std::vector<TBareSprite> Sprites;
 };
 
-// The draw calls the last step made, read back from the units: the tablecloth's base fill and
-// its 25 light and 25 dark tiles, then every live unit's sprites bottom-up.
+QColor ToQColor(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+// The draw calls the last step made, read back from the units through the game's own layout:
+// the tablecloth's fills, then every live unit's sprites bottom-up.
 TFrame RecordFrame() {
     TFrame frame;
-    const int32_t w = GameRect.Width() / 4, h = GameRect.Height() / 4;
-    const int32_t ox = w / 2, oy = h / 2, pw = 3 * (w / 4), ph = 3 * (h / 4);
-    frame.Fills.push_back({QRect(0, 0, GameRect.Width(), GameRect.Height()), QColor(0, 192, 0)});
-    for (int32_t i = 0; i <= 4; ++i) {
-        for (int32_t j = 0; j <= 4; ++j) {
-            const int32_t x0 = w * i - ox, y0 = h * j - oy;
-            frame.Fills.push_back({QRect(x0, y0, pw, ph), QColor(0, 224, 0)});
-            frame.Fills.push_back({QRect(x0 + pw, y0 + ph, w - pw, h - ph), QColor(0, 160, 0)});
-        }
-    }
-
-    constexpr int ForkSprites[4][3] = {{0, 8, 4}, {5, 8, 1}, {2, 9, 6}, {7, 9, 3}};
-    for (int32_t i = 0; i < GameSystem->Units->Count(); ++i) {
-        TGameUnit* unit = GameSystem->Units->Items(i);
+    for (const TFill& fill : TableclothFills())
+        frame.Fills.push_back({QRect(fill.Rect.Left, fill.Rect.Top, fill.Rect.Width(),
+                                     fill.Rect.Height()),
+                               ToQColor(fill.Color)});
+    auto add = [&](const TSpriteAt& cell) {
+        frame.Sprites.push_back({QPoint(cell.X, cell.Y), cell.Sprite});
+    };
+    for (int32_t i = 0; i < GameSystem->Units.Count(); ++i) {
+        TGameUnit* unit = GameSystem->Units.Items(i);
         if (!unit->Alive) continue;
-        const TRect& b = unit->Bounds;
-        const int cx = (b.Left + b.Right) / 2, cy = (b.Top + b.Bottom) / 2;
         if (unit->Kind == ukDish) {
-            frame.Sprites.push_back(
-                {QPoint(cx - 16, cy - 16), 14 + static_cast<TDishUnit*>(unit)->Pattern});
+            add(DishCell(unit->Bounds, static_cast<TDishUnit*>(unit)->Pattern));
         } else if (unit->Kind == ukMark) {
             const auto* mark = static_cast<TMarkUnit*>(unit);
-            frame.Sprites.push_back({QPoint(mark->X - 16, mark->Y - 16), 10 + mark->Frame});
+            add(MarkCell(mark->X, mark->Y, mark->Frame));
         } else if (unit->Kind == ukFork) {
-            const int direction = static_cast<TForkUnit*>(unit)->Direction;
-            for (int k = 0; k < 3; ++k) {
-                const QPoint at = direction <= 1 ? QPoint(cx - 48 + 32 * k, cy - 16)
-                                                 : QPoint(cx - 16, cy - 48 + 32 * k);
-                frame.Sprites.push_back({at, ForkSprites[direction][k]});
-            }
+            for (const TSpriteAt& cell :
+                 ForkCells(unit->Bounds, static_cast<TForkUnit*>(unit)->Direction))
+                add(cell);
         }
     }
     return frame;
@@ -329,13 +320,13 @@ public:
     }
 
     void Draw() {
-        for (const TFill& fill : FFrame.Fills) FPainter.fillRect(fill.Rect, fill.Color);
-        for (const TSprite& sprite : FFrame.Sprites)
+        for (const TBareFill& fill : FFrame.Fills) FPainter.fillRect(fill.Rect, fill.Color);
+        for (const TBareSprite& sprite : FFrame.Sprites)
             FPainter.drawImage(sprite.At, FSheet, FCells[size_t(sprite.Index)]);
     }
 
     // One fill of the whole picture, as the step's canvas makes it.
-    void Fill() { FPainter.fillRect(FImage.rect(), QColor(0, 192, 0)); }
+    void Fill() { FPainter.fillRect(FImage.rect(), ToQColor(BaseGreen)); }
 
     const TFrame& Frame() const { return FFrame; }
 
@@ -359,7 +350,7 @@ void BM_StepHeavy(benchmark::State& state) { BM_Step(state, HeavyField); }
 
 void BM_FillField(benchmark::State& state) {
     TCanvas* canvas = GameScreen->Canvas;
-    canvas->BrushColor = RGBColor(0, 192, 0);
+    canvas->BrushColor = BaseGreen;
     for (auto _ : state) canvas->FillRect(GameRect);
 }
 
@@ -410,7 +401,7 @@ void BM_PairedStep(benchmark::State& state, TField field) {
     TCanvas* canvas = GameScreen->Canvas;
     MeasurePaired(state, [&] { playing.Step(); },
                   [&] {
-                      canvas->BrushColor = RGBColor(0, 192, 0);
+                      canvas->BrushColor = BaseGreen;
                       canvas->FillRect(GameRect);
                   });
 }
@@ -447,7 +438,7 @@ constexpr int CountedRuns = 200;
 
 __attribute__((noipa)) void CountedFills() {
     TCanvas* canvas = GameScreen->Canvas;
-    canvas->BrushColor = RGBColor(0, 192, 0);
+    canvas->BrushColor = BaseGreen;
     for (int i = 0; i < CountedRuns; ++i) canvas->FillRect(GameRect);
 }
 
@@ -608,17 +599,16 @@ TCensus CountSteps(TPlayingField& playing, int steps) {
 // Counts the game's first steps apart from the long run after them.
 void CensusOf(const char* name, const TField& field, bool standingForks) {
     constexpr int Steps = 5000;
-    delete GameSystem;
-    GameSystem = new TGameSystem;
+    NewWorld();
     TPlayingField playing(field, 0);
     if (standingForks) {
         // Parked on the field, standing still: no fork leaves, so no unit is built.
-        for (int32_t i = 0; i < GameSystem->Units->Count(); ++i) {
-            TGameUnit* unit = GameSystem->Units->Items(i);
+        for (int32_t i = 0; i < GameSystem->Units.Count(); ++i) {
+            TGameUnit* unit = GameSystem->Units.Items(i);
             if (unit->Kind != ukFork) continue;
             unit->DX = unit->DY = 0;
             const int32_t x = 20 + random(GameRect.Width() - 132), y = 20 + random(250);
-            unit->Bounds = {x, y, x + 92, y + 20};
+            unit->Bounds = {x, y, x + ForkLength, y + ForkWidth};
         }
     }
     const TCensus start = CountSteps(playing, WarmupSteps);

@@ -2,25 +2,23 @@
 #include "game/DishUnit.h"
 
 #include "platform/Random.h"
-#include "view/GameScreen.h"
 
-namespace {
-constexpr int32_t FirstDishSprite = 14;
-constexpr int32_t DishSize = 30;
-constexpr int32_t EdgeGap = 30;
-} // namespace
+TSpriteAt DishCell(const TRect& bounds, int32_t pattern) {
+    return {(bounds.Left + bounds.Right) / 2 - SpriteSize / 2,
+            (bounds.Top + bounds.Bottom) / 2 - SpriteSize / 2, TSprite(spDishEggs + pattern)};
+}
 
 TDishUnit::TDishUnit() : TGameUnit(ukDish, 1) {
     // The order of the draws is part of a seeded game's replay: pattern, then x, then y.
-    Pattern = random(4);
-    Bounds.Left = EdgeGap + random(GameRect.Width() - 89);
+    constexpr int32_t Spread = 2 * DishEdgeGap + DishSize - 1; // the places a square cannot take
+    Pattern = random(DishPatterns);
+    Bounds.Left = DishEdgeGap + random(GameRect.Width() - Spread);
     Bounds.Right = Bounds.Left + DishSize;
-    Bounds.Top = EdgeGap + random(GameRect.Height() - 89);
+    Bounds.Top = DishEdgeGap + random(GameRect.Height() - Spread);
     Bounds.Bottom = Bounds.Top + DishSize;
 }
 
 void TDishUnit::Update() {
-    // The 32 px sprite reaches one pixel beyond the square on every side.
-    GameScreen->ImageList->Draw(GameScreen->Canvas, (Bounds.Left + Bounds.Right) / 2 - 16,
-                                (Bounds.Top + Bounds.Bottom) / 2 - 16, FirstDishSprite + Pattern);
+    const TSpriteAt cell = DishCell(Bounds, Pattern);
+    GameScreen->ImageList->Draw(GameScreen->Canvas, cell.X, cell.Y, cell.Sprite);
 }

@@ -1,44 +1,52 @@
 // A fork.
 #include "game/ForkUnit.h"
 
+#include "game/GameSystem.h"
 #include "platform/Random.h"
-#include "view/GameScreen.h"
 
-namespace {
-
-constexpr int32_t ForkLength = 92; // along the motion, px
-constexpr int32_t ForkWidth = 20;  // across it, px
-
-// Sprites of the first (left or top), middle and last cell, by direction. The head (sprite
-// `Direction`) leads, the rounded handle end (`Direction` + 4) trails.
-constexpr int32_t ForkSprites[4][3] = {{0, 8, 4}, {5, 8, 1}, {2, 9, 6}, {7, 9, 3}};
-
-} // namespace
+std::array<TSpriteAt, 3> ForkCells(const TRect& bounds, TForkDirection direction) {
+    // By direction: the first (left or top), middle and last cell.
+    static constexpr TSprite Sprites[4][3] = {
+        {spForkHeadLeft, spForkHandleAcross, spForkEndRight},
+        {spForkEndLeft, spForkHandleAcross, spForkHeadRight},
+        {spForkHeadUp, spForkHandleDown, spForkEndBottom},
+        {spForkEndTop, spForkHandleDown, spForkHeadDown},
+    };
+    const int32_t cx = (bounds.Left + bounds.Right) / 2, cy = (bounds.Top + bounds.Bottom) / 2;
+    const TSprite* sprites = Sprites[direction];
+    std::array<TSpriteAt, 3> cells{};
+    for (int32_t k = 0; k < 3; ++k) {
+        const int32_t along = SpriteSize * k - 3 * SpriteSize / 2, across = -SpriteSize / 2;
+        cells[size_t(k)] = direction <= fdRight
+                               ? TSpriteAt{cx + along, cy + across, sprites[k]}
+                               : TSpriteAt{cx + across, cy + along, sprites[k]};
+    }
+    return cells;
+}
 
 TForkUnit::TForkUnit() : TGameUnit(ukFork, 3) {
     // The order of the draws is part of a seeded game's replay.
     const int32_t W = GameRect.Width(), H = GameRect.Height();
-    Direction = uint8_t(random(4));
-    if (Direction <= 1) {
-        Bounds.Left = Direction == 0 ? W + random(ForkLength) : -(random(ForkLength) + ForkLength);
+    Direction = TForkDirection(random(4));
+    if (Direction <= fdRight) {
+        Bounds.Left = Direction == fdLeft ? W + random(ForkLength)
+                                          : -(random(ForkLength) + ForkLength);
         Bounds.Right = Bounds.Left + ForkLength;
-        const int32_t p = random(H + 101);
-        Bounds.Top = p - 40;
-        Bounds.Bottom = p - 20;
-        const int32_t s = random(12) + 12;
-        DX = Direction == 0 ? -s : s;
+        const int32_t p = random(ForkEntryPositions);
+        Bounds.Top = p - ForkEntryOffset;
+        Bounds.Bottom = Bounds.Top + ForkWidth;
+        const int32_t s = random(ForkSpeeds) + ForkMinSpeed;
+        DX = Direction == fdLeft ? -s : s;
         DY = 0;
     } else {
-        // The cross position of a vertical fork spans the field's height too, not its width:
-        // vertical forks never enter right of x = 380.
-        const int32_t p = random(H + 101);
-        Bounds.Left = p - 40;
-        Bounds.Right = p - 20;
-        Bounds.Top = Direction == 2 ? H + random(ForkLength) : -(random(ForkLength) + ForkLength);
+        const int32_t p = random(ForkEntryPositions);
+        Bounds.Left = p - ForkEntryOffset;
+        Bounds.Right = Bounds.Left + ForkWidth;
+        Bounds.Top = Direction == fdUp ? H + random(ForkLength) : -(random(ForkLength) + ForkLength);
         Bounds.Bottom = Bounds.Top + ForkLength;
         DX = 0;
-        const int32_t s = random(12) + 12;
-        DY = Direction == 2 ? -s : s;
+        const int32_t s = random(ForkSpeeds) + ForkMinSpeed;
+        DY = Direction == fdUp ? -s : s;
     }
 }
 
@@ -58,17 +66,9 @@ void TForkUnit::Update() {
         // The successor lands behind every unit of layer 3, so this same step reaches it and
         // replaces it in turn until one is on the field.
         Alive = false;
-        new TForkUnit;
+        GameSystem->Units.Spawn<TForkUnit>();
         return;
     }
-
-    const int32_t cx = (b.Left + b.Right) / 2, cy = (b.Top + b.Bottom) / 2;
-    const int32_t* sprites = ForkSprites[Direction];
-    TImageList* images = GameScreen->ImageList;
-    TCanvas* canvas = GameScreen->Canvas;
-    if (Direction <= 1) {
-        for (int k = 0; k < 3; ++k) images->Draw(canvas, cx - 48 + 32 * k, cy - 16, sprites[k]);
-    } else {
-        for (int k = 0; k < 3; ++k) images->Draw(canvas, cx - 16, cy - 48 + 32 * k, sprites[k]);
-    }
+    for (const TSpriteAt& cell : ForkCells(Bounds, Direction))
+        GameScreen->ImageList->Draw(GameScreen->Canvas, cell.X, cell.Y, cell.Sprite);
 }

@@ -13,18 +13,13 @@
 
 TGameSystem* GameSystem = nullptr;
 
-TGameSystem::TGameSystem() : Units(new TGameUnitList) {}
-
 TGameSystem::~TGameSystem() {
     if (Mode != gmClosing) SetMode(gmClosing);
-    // The units leave the list through GameSystem, which still points here.
-    delete Units;
-    Units = nullptr;
 }
 
 void TGameSystem::SetMode(TGameMode mode) {
     if (Mode == gmPlaying) Screen->SetCursor(crDefault);
-    Units->Clear();
+    Units.Clear();
     Mode = mode;
     switch (mode) {
     case gmReady:
@@ -32,10 +27,10 @@ void TGameSystem::SetMode(TGameMode mode) {
         break;
     case gmPlaying:
         Screen->SetCursor(crNone);
-        new TTableUnit;
+        Units.Spawn<TTableUnit>();
         // Forks first: they draw their random numbers before the dishes do.
-        for (int32_t i = 0; i < Options.ForkCount; ++i) new TForkUnit;
-        for (int32_t i = 0; i < Options.DishCount; ++i) new TDishUnit;
+        for (int32_t i = 0; i < Options.ForkCount; ++i) Units.Spawn<TForkUnit>();
+        for (int32_t i = 0; i < Options.DishCount; ++i) Units.Spawn<TDishUnit>();
         break;
     case gmGameOver:
         if (Score > HighScore) HighScore = Score;
@@ -45,7 +40,7 @@ void TGameSystem::SetMode(TGameMode mode) {
     case gmClosing:
         break;
     }
-    new TMessageUnit;
+    Units.Spawn<TMessageUnit>();
     if (OnModeChange) OnModeChange(Application);
 }
 
@@ -53,13 +48,13 @@ void TGameSystem::Step() {
     GameScreen->SetModified(false);
     // The count is read afresh each pass: units built during an update join the walk, and a
     // deleted unit's successor moves into its index.
-    for (int32_t i = 0; i < Units->Count();) {
-        TGameUnit* unit = Units->Items(i);
+    for (int32_t i = 0; i < Units.Count();) {
+        TGameUnit* unit = Units.Items(i);
         if (unit->Alive) {
             unit->Update();
             ++i;
         } else {
-            delete unit;
+            Units.Delete(i);
         }
     }
     if (GameScreen->Modified()) GameScreen->Present();
@@ -85,8 +80,8 @@ void TGameSystem::Click(int32_t x, int32_t y) {
     // a dish taken earlier in the same tick can be taken again.
     bool forkHit = false;
     int32_t taken = 0;
-    for (int32_t i = Units->Count() - 1; i >= 0; --i) {
-        TGameUnit* unit = Units->Items(i);
+    for (int32_t i = Units.Count() - 1; i >= 0; --i) {
+        TGameUnit* unit = Units.Items(i);
         if (!unit->HitTest(x, y)) continue;
         if (unit->Kind == ukFork) {
             forkHit = true;
@@ -96,7 +91,7 @@ void TGameSystem::Click(int32_t x, int32_t y) {
             ++taken;
             unit->Alive = false;
             // Lands behind every dish, above the scan's position: this click never tests it.
-            new TDishUnit;
+            Units.Spawn<TDishUnit>();
         }
     }
     if (taken > 0) {
@@ -108,8 +103,8 @@ void TGameSystem::Click(int32_t x, int32_t y) {
         return;
     }
     if (taken > 0) return;
-    new TMarkUnit(x, y);
-    new TForkUnit;
+    Units.Spawn<TMarkUnit>(x, y);
+    Units.Spawn<TForkUnit>();
     GameSound->Play(scMiss);
 }
 

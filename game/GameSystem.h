@@ -14,19 +14,17 @@ constexpr uint16_t VK_SPACE = 32;
 
 // What shapes a game; used as a value and never range-checked here: a count of 0 or less
 // simply builds no unit of that kind.
-class TGameOptions {
-public:
-    virtual ~TGameOptions() = default;
+struct TGameOptions {
     int32_t ForkCount = 6; // forks on the table when a game starts
     int32_t DishCount = 8; // dishes on the table
 };
 
 class TGameSystem {
 public:
-    // Mode stays unset until the first SetMode.
-    TGameSystem();
+    // Starts in gmTitle with an empty field; the first SetMode builds the first scene.
+    TGameSystem() = default;
     // Enters gmClosing unless already there, then deletes every unit.
-    virtual ~TGameSystem();
+    ~TGameSystem();
     TGameSystem(const TGameSystem&) = delete;
     TGameSystem& operator=(const TGameSystem&) = delete;
 
@@ -41,8 +39,8 @@ public:
     void KeyPress(uint16_t key);
 
     TGameMode Mode = gmTitle;
-    TGameUnitList* Units = nullptr; // owned
-    int32_t Score = 0;              // the current game's points, or the last game's until gmReady
+    TGameUnitList Units;
+    int32_t Score = 0; // the current game's points, or the last game's until gmReady
     int32_t HighScore = 0;
     TGameOptions Options;
     TNotifyEvent OnModeChange; // after every mode change, with Application as the sender

@@ -1,30 +1,21 @@
-// The unit base class and the unit list.
+// The unit list.
 #include "game/GameUnit.h"
-
-#include "game/GameSystem.h"
 
 #include <algorithm>
 
-TGameUnit::TGameUnit(TUnitKind kind, int32_t layer) : Kind(kind), Layer(layer) {
-    GameSystem->Units->Add(this);
-}
-
-TGameUnit::~TGameUnit() { GameSystem->Units->Remove(this); }
-
-TGameUnitList::~TGameUnitList() { Clear(); }
-
-void TGameUnitList::Add(TGameUnit* unit) {
+void TGameUnitList::Add(std::unique_ptr<TGameUnit> unit) {
+    const int32_t layer = unit->Layer;
     auto at = std::find_if(FItems.begin(), FItems.end(),
-                           [unit](const TGameUnit* u) { return u->Layer > unit->Layer; });
-    FItems.insert(at, unit);
+                           [layer](const auto& listed) { return listed->Layer > layer; });
+    FItems.insert(at, std::move(unit));
 }
 
-void TGameUnitList::Remove(TGameUnit* unit) {
-    auto at = std::find(FItems.begin(), FItems.end(), unit);
-    if (at != FItems.end()) FItems.erase(at);
+void TGameUnitList::Delete(int32_t index) {
+    FItems.at(size_t(index)); // an index outside the list throws instead of erasing anything
+    FItems.erase(FItems.begin() + index);
 }
 
 void TGameUnitList::Clear() {
-    // Each destructor removes its unit, so the count falls by one every pass.
-    while (!FItems.empty()) delete FItems.back();
+    // Top-most first, as the units were stacked.
+    while (!FItems.empty()) FItems.pop_back();
 }

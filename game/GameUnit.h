@@ -1,18 +1,28 @@
 // The base class of everything on the play field, and the layer-ordered list that owns them all.
 #pragma once
 
+#include "assets/sprites/Sprites.h"
 #include "platform/Types.h"
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 enum TUnitKind : uint8_t { ukTable = 0, ukFork = 1, ukDish = 2, ukMark = 3, ukMessage = 4 };
 
-// A unit lists itself in GameSystem's Units when constructed and leaves it when destroyed, so
-// GameSystem must be set before the first unit is built and until the last one is gone.
+// Where a unit draws one sprite: its top-left corner on the field.
+struct TSpriteAt {
+    int32_t X;
+    int32_t Y;
+    TSprite Sprite;
+    friend bool operator==(const TSpriteAt&, const TSpriteAt&) = default;
+};
+
+// A unit lives in the game system's unit list, which builds it (Spawn) and deletes it.
 class TGameUnit {
 public:
-    virtual ~TGameUnit();
+    virtual ~TGameUnit() = default;
     TGameUnit(const TGameUnit&) = delete;
     TGameUnit& operator=(const TGameUnit&) = delete;
 
@@ -29,32 +39,38 @@ public:
     int32_t DY = 0;
 
 protected:
-    // The last act of construction lists the unit, so the kind's own constructor runs with the
-    // unit already standing in its layer place.
-    TGameUnit(TUnitKind kind, int32_t layer);
+    TGameUnit(TUnitKind kind, int32_t layer) : Kind(kind), Layer(layer) {}
 };
 
 // The units in drawing order: Layer never decreases with the index, and units of one layer
-// stand in the order they were built. Owns the units: every deletion goes through the unit's
-// destructor, which takes it out of the list.
+// stand in the order they were built. Owns the units.
 class TGameUnitList {
 public:
     TGameUnitList() = default;
-    virtual ~TGameUnitList();
+    ~TGameUnitList() { Clear(); }
     TGameUnitList(const TGameUnitList&) = delete;
     TGameUnitList& operator=(const TGameUnitList&) = delete;
 
     int32_t Count() const { return int32_t(FItems.size()); }
     // Index 0 is the bottom-most unit; the index must be below Count.
-    TGameUnit* Items(int32_t index) const { return FItems.at(size_t(index)); }
+    TGameUnit* Items(int32_t index) const { return FItems.at(size_t(index)).get(); }
 
-    // Inserts behind every unit of the same or a lower layer.
-    void Add(TGameUnit* unit);
-    // Takes the first occurrence out without deleting it; an unknown pointer is ignored.
-    void Remove(TGameUnit* unit);
+    // Builds a unit and lists it behind every unit of the same or a lower layer; the list keeps
+    // it until it is deleted. Returns the unit, which stays where it is in memory however the
+    // list grows.
+    template <class TUnit, class... TArgs> TUnit* Spawn(TArgs&&... args) {
+        auto unit = std::make_unique<TUnit>(std::forward<TArgs>(args)...);
+        TUnit* spawned = unit.get();
+        Add(std::move(unit));
+        return spawned;
+    }
+    // Deletes the unit at `index`; the units above it move down by one.
+    void Delete(int32_t index);
     // Deletes every unit, top-most first.
     void Clear();
 
 private:
-    std::vector<TGameUnit*> FItems;
+    void Add(std::unique_ptr<TGameUnit> unit);
+
+    std::vector<std::unique_ptr<TGameUnit>> FItems;
 };

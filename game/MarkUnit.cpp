@@ -2,22 +2,22 @@
 #include "game/MarkUnit.h"
 
 #include "platform/Random.h"
-#include "view/GameScreen.h"
 
-namespace {
-constexpr int32_t FirstMarkSprite = 10;
+TSpriteAt MarkCell(int32_t x, int32_t y, int32_t frame) {
+    return {x - SpriteSize / 2, y - SpriteSize / 2, TSprite(spMark0 + frame)};
 }
 
 TMarkUnit::TMarkUnit(int32_t x, int32_t y) : TGameUnit(ukMark, 2), X(x), Y(y) {
-    Frame = random(4);
+    Frame = random(MarkFrames);
 }
 
 void TMarkUnit::Update() {
-    // Drawn on twelve steps, three turns through the frames; the thirteenth only ends it.
+    // Drawn on MarkLife steps, three turns through the frames; the next only ends it.
     if (--Life < 0) {
         Alive = false;
         return;
     }
-    Frame = (Frame + 1) % 4;
-    GameScreen->ImageList->Draw(GameScreen->Canvas, X - 16, Y - 16, FirstMarkSprite + Frame);
+    Frame = (Frame + 1) % MarkFrames;
+    const TSpriteAt cell = MarkCell(X, Y, Frame);
+    GameScreen->ImageList->Draw(GameScreen->Canvas, cell.X, cell.Y, cell.Sprite);
 }

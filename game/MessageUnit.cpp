@@ -2,71 +2,56 @@
 #include "game/MessageUnit.h"
 
 #include "game/GameSystem.h"
+#include "game/Palette.h"
 #include "platform/Application.h"
 #include "view/GameScreen.h"
 
-namespace {
+#include <QCoreApplication>
 
-constexpr TColor BaseGreen = RGBColor(0, 192, 0);
-constexpr TColor LightGreen = RGBColor(0, 224, 0);
-constexpr TColor White = RGBColor(255, 255, 255);
+void DrawPlainBanner(TCanvas* canvas, const QString& text) {
+    canvas->BrushColor = BaseGreen;
+    canvas->SetFontColor(BannerWhite);
+    const int32_t x = (GameRect.Width() - canvas->TextWidth(text)) / 2;
+    const int32_t y = (GameRect.Height() - canvas->TextHeight()) / 2;
+    canvas->TextRect(GameRect, x, y, text);
+}
 
-// Result decorations: a cook left of the band, a creature right of it; the first of each pair
-// when the game made (or tied) the high score.
-constexpr int32_t CookSprite = 18, OtherCookSprite = 19;
-constexpr int32_t CreatureSprite = 20, OtherCreatureSprite = 21;
-
-} // namespace
+void DrawResultBanner(TCanvas* canvas, const TImageList& sprites, int32_t score, bool best) {
+    // The spaces at both ends widen the band by one space beyond the words.
+    const QString words = best ? QCoreApplication::translate("TMessageUnit", "High-score!!")
+                               : QCoreApplication::translate("TMessageUnit", "Game Over!");
+    const QString text = QStringLiteral(" ") + words + QStringLiteral("  ") +
+                         QCoreApplication::translate("TMessageUnit", "Score: %1").arg(score) +
+                         QStringLiteral(" ");
+    canvas->BrushColor = LightGreen;
+    canvas->SetFontColor(BannerWhite);
+    const int32_t tw = canvas->TextWidth(text), th = canvas->TextHeight();
+    const int32_t x = (GameRect.Width() - tw) / 2;
+    const int32_t y = (GameRect.Height() - th) / 2;
+    canvas->TextOut(x, y, text);
+    const int32_t ys = (GameRect.Height() - SpriteSize) / 2;
+    sprites.Draw(canvas, x - SpriteSize, ys, best ? spCookProud : spCookPlain);
+    sprites.Draw(canvas, x + tw, ys, best ? spCreature : spCreatureEyesAhead);
+}
 
 TMessageUnit::TMessageUnit() : TGameUnit(ukMessage, 4) {}
 
 void TMessageUnit::Update() {
+    TCanvas* canvas = GameScreen->Canvas;
     switch (GameSystem->Mode) {
     case gmTitle:
-        DrawTitle();
+        DrawPlainBanner(canvas, Application->Title());
         break;
     case gmReady:
-        DrawReady();
+        DrawPlainBanner(canvas, QCoreApplication::translate("TMessageUnit", "Ready."));
         break;
     case gmGameOver:
-        DrawResult();
+        DrawResultBanner(canvas, *GameScreen->ImageList, GameSystem->Score,
+                         GameSystem->Score == GameSystem->HighScore);
         break;
     case gmPlaying:
     case gmClosing:
         break;
     }
     Alive = false;
-}
-
-void TMessageUnit::DrawPlain(const QString& text) {
-    TCanvas* canvas = GameScreen->Canvas;
-    canvas->BrushColor = BaseGreen;
-    canvas->SetFontColor(White);
-    const int32_t x = (GameRect.Width() - canvas->TextWidth(text)) / 2;
-    const int32_t y = (GameRect.Height() - canvas->TextHeight(text)) / 2;
-    canvas->TextRect(GameRect, x, y, text);
-}
-
-void TMessageUnit::DrawTitle() { DrawPlain(Application->Title()); }
-
-void TMessageUnit::DrawReady() { DrawPlain(QStringLiteral("Ready.")); }
-
-void TMessageUnit::DrawResult() {
-    const bool best = GameSystem->Score == GameSystem->HighScore;
-    // The spaces at both ends widen the band by one space beyond the words.
-    const QString text = QStringLiteral(" ") +
-                         (best ? QStringLiteral("High-score!!") : QStringLiteral("Game Over!")) +
-                         QStringLiteral("  Score: ") + QString::number(GameSystem->Score) +
-                         QStringLiteral(" ");
-    TCanvas* canvas = GameScreen->Canvas;
-    canvas->BrushColor = LightGreen;
-    canvas->SetFontColor(White);
-    const int32_t tw = canvas->TextWidth(text), th = canvas->TextHeight(text);
-    const int32_t x = (GameRect.Width() - tw) / 2;
-    const int32_t y = (GameRect.Height() - th) / 2;
-    // Only the band is filled: the last frame of the game stays visible around it.
-    canvas->TextOut(x, y, text);
-    const int32_t ys = (GameRect.Height() - 32) / 2;
-    GameScreen->ImageList->Draw(canvas, x - 32, ys, best ? CookSprite : OtherCookSprite);
-    GameScreen->ImageList->Draw(canvas, x + tw, ys, best ? CreatureSprite : OtherCreatureSprite);
 }

@@ -6,15 +6,19 @@
 
 #include <QString>
 
+class TCanvas;
+class TImageList;
+
+// The whole field in the cloth's base green with one white line centred on it.
+void DrawPlainBanner(TCanvas* canvas, const QString& text);
+// The result band centred on the field, the text in white on light green and only the band
+// filled, so the game's last frame stays visible around it; the cook left of the band and the
+// creature right of it, each in its first picture (spCookProud, spCreature) when the game made or
+// tied the high score.
+void DrawResultBanner(TCanvas* canvas, const TImageList& sprites, int32_t score, bool best);
+
 class TMessageUnit : public TGameUnit {
 public:
     TMessageUnit();
     void Update() override;
-
-private:
-    void DrawTitle();
-    void DrawReady();
-    void DrawResult();
-    // The whole field in the tablecloth's base green with one white line centred on it.
-    void DrawPlain(const QString& text);
 };

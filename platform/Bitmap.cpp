@@ -62,14 +62,14 @@ void TCanvas::TextRect(const TRect& rect, int x, int y, const QString& text) {
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text) {
-    FPainter.fillRect(QRect(x, y, TextWidth(text), TextHeight(text)), ToQColor(BrushColor));
+    FPainter.fillRect(QRect(x, y, TextWidth(text), TextHeight()), ToQColor(BrushColor));
     DrawText(x, y, text);
     FOwner.FModified = true;
 }
 
 int TCanvas::TextWidth(const QString& text) const { return FMetrics->horizontalAdvance(text); }
 
-int TCanvas::TextHeight(const QString&) const { return FMetrics->ascent() + FMetrics->descent(); }
+int TCanvas::TextHeight() const { return FMetrics->ascent() + FMetrics->descent(); }
 
 TBitmap::TBitmap() : FCanvas(std::make_unique<TCanvas>(*this)) {}
 

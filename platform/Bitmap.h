@@ -16,9 +16,8 @@ class TBitmap;
 
 // The font of a canvas. Height follows the classic convention: a negative value is the
 // character height in pixels without internal leading (the em size), a positive one the cell
-// height. Charset is kept for callers that set it; text is Unicode throughout.
+// height. Text is Unicode throughout.
 struct TFontSpec {
-    int Charset = 1;
     QString Name = QStringLiteral("Sans Serif");
     int Height = -12;
     TColor Color = 0x000000;
@@ -34,7 +33,6 @@ public:
 
     TColor FontColor() const { return FFont.Color; }
     void SetFontColor(TColor color) { FFont.Color = color; }
-    void SetFontCharset(int charset) { FFont.Charset = charset; }
     void SetFontName(const QString& name);
     void SetFontHeight(int height);
     const TFontSpec& Font() const { return FFont; }
@@ -47,8 +45,8 @@ public:
     // Writes the text at (x, y) on a brush-coloured background of exactly TextWidth x TextHeight.
     void TextOut(int x, int y, const QString& text);
     int TextWidth(const QString& text) const;
-    // Ascent plus descent of the canvas font, whatever the text.
-    int TextHeight(const QString& text) const;
+    // Ascent plus descent of the canvas font: the height of any line of text.
+    int TextHeight() const;
 
     // The painter that stays open on the bitmap; drawing through it leaves Modified alone.
     QPainter& Painter() { return FPainter; }

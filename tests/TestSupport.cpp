@@ -39,30 +39,20 @@ void TRecordingSound::CloseDeviceWhenQuiet() {
 
 void TCountingFormCanvas::CopyRect(const TRect&, const TBitmap&, const TRect&) { ++Presents; }
 
-TGameWorld::TGameWorld() {
-    GameSystem = new TGameSystem;
-    GameScreen = new TGameScreen;
-    GameSound = Sound = new TRecordingSound;
-    Sprites.LoadSheet(MakeTestSheet(), 22);
+TGameWorld::TGameWorld()
+    : Game(std::make_unique<TRecordingSound>()),
+      Sound(static_cast<TRecordingSound*>(&Game.Sound())) {
+    Sprites.LoadSheet(MakeTestSheet(), SpriteCount);
     GameScreen->FormCanvas = &Window;
     GameScreen->ImageList = &Sprites;
 }
 
-TGameWorld::~TGameWorld() {
-    GameSystem->SetMode(gmClosing);
-    delete GameSound;
-    GameSound = nullptr;
-    delete GameScreen;
-    GameScreen = nullptr;
-    delete GameSystem;
-    GameSystem = nullptr;
-    Screen->SetCursor(crDefault);
-}
+TGameWorld::~TGameWorld() { Screen->SetCursor(crDefault); }
 
 int TGameWorld::CountOf(TUnitKind kind, bool aliveOnly) {
     int n = 0;
-    for (int32_t i = 0; i < GameSystem->Units->Count(); ++i) {
-        TGameUnit* u = GameSystem->Units->Items(i);
+    for (int32_t i = 0; i < GameSystem->Units.Count(); ++i) {
+        TGameUnit* u = GameSystem->Units.Items(i);
         if (u->Kind == kind && (!aliveOnly || u->Alive)) ++n;
     }
     return n;

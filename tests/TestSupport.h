@@ -1,6 +1,7 @@
 // Shared fixtures of the tests.
 #pragma once
 
+#include "game/Game.h"
 #include "game/GameSystem.h"
 #include "platform/ImageList.h"
 #include "view/GameScreen.h"
@@ -40,16 +41,17 @@ public:
     int Presents = 0;
 };
 
-// The four game singletons of a running program, with a test sprite sheet and recorded sound;
-// sets the globals on construction and clears them in the program's teardown order.
+// The running game as the program builds it, with a test sprite sheet, recorded sound and a
+// window that counts what it is shown.
 class TGameWorld {
 public:
     TGameWorld();
     ~TGameWorld();
 
-    TRecordingSound* Sound = nullptr;
     TCountingFormCanvas Window;
-    TImageList Sprites{32, 32};
+    TImageList Sprites{SpriteSize, SpriteSize};
+    TGame Game;
+    TRecordingSound* const Sound; // Game's
 
     // Counts of the units of one kind, and of the live ones.
     static int CountOf(TUnitKind kind, bool aliveOnly = false);

@@ -8,6 +8,8 @@
 
 // The play field: the window's client area, the table's bounds and the bitmap's size.
 constexpr TRect GameRect{0, 0, 384, 320};
+// The side of every sprite on the sheet, px.
+constexpr int32_t SpriteSize = 32;
 
 // Where Present copies the play field to; the main window's play-field widget.
 class TFormCanvas {
@@ -20,13 +22,12 @@ public:
 class TGameScreen {
 public:
     TGameScreen();
-    virtual ~TGameScreen();
     TGameScreen(const TGameScreen&) = delete;
     TGameScreen& operator=(const TGameScreen&) = delete;
 
     // The bitmap's own flag: fills and text set it, sprites and measuring do not.
-    bool Modified() const { return Bitmap->Modified(); }
-    void SetModified(bool modified) { Bitmap->SetModified(modified); }
+    bool Modified() const { return Bitmap.Modified(); }
+    void SetModified(bool modified) { Bitmap.SetModified(modified); }
 
     // Whether (x, y) lies on the play field, right and bottom edges exclusive.
     bool Contains(int32_t x, int32_t y) const { return GameRect.Contains(x, y); }
@@ -34,8 +35,8 @@ public:
     // Copies the whole play field to FormCanvas; does nothing until the window has set it.
     void Present();
 
-    TBitmap* Bitmap = nullptr;         // owned; GameRect's size
-    TCanvas* Canvas = nullptr;         // the bitmap's canvas, the units' drawing surface
+    TBitmap Bitmap;                    // GameRect's size
+    TCanvas* const Canvas;             // the bitmap's canvas, the units' drawing surface
     TFormCanvas* FormCanvas = nullptr; // the main window's, not owned
     TImageList* ImageList = nullptr;   // the main window's sprite sheet, not owned
 };

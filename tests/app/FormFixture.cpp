@@ -232,8 +232,8 @@ void FormTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 namespace {
 
 bool UnderUnit(TUnitKind kind, int x, int y) {
-    for (int32_t i = 0; i < GameSystem->Units->Count(); ++i) {
-        const TGameUnit* unit = GameSystem->Units->Items(i);
+    for (int32_t i = 0; i < GameSystem->Units.Count(); ++i) {
+        const TGameUnit* unit = GameSystem->Units.Items(i);
         if (unit->Kind == kind && unit->HitTest(x, y)) return true;
     }
     return false;
@@ -242,8 +242,8 @@ bool UnderUnit(TUnitKind kind, int x, int y) {
 } // namespace
 
 QPoint FormTest::DishPoint() const {
-    for (int32_t i = 0; i < GameSystem->Units->Count(); ++i) {
-        const TGameUnit* unit = GameSystem->Units->Items(i);
+    for (int32_t i = 0; i < GameSystem->Units.Count(); ++i) {
+        const TGameUnit* unit = GameSystem->Units.Items(i);
         if (unit->Kind != ukDish) continue;
         const TRect& b = unit->Bounds;
         const QPoint p((b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);

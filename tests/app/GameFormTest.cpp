@@ -23,9 +23,9 @@ int Marks() {
 }
 
 const TMarkUnit* LastMark() {
-    for (int32_t i = GameSystem->Units->Count() - 1; i >= 0; --i)
-        if (GameSystem->Units->Items(i)->Kind == ukMark)
-            return static_cast<const TMarkUnit*>(GameSystem->Units->Items(i));
+    for (int32_t i = GameSystem->Units.Count() - 1; i >= 0; --i)
+        if (GameSystem->Units.Items(i)->Kind == ukMark)
+            return static_cast<const TMarkUnit*>(GameSystem->Units.Items(i));
     return nullptr;
 }
 

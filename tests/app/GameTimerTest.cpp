@@ -118,8 +118,8 @@ TEST_F(PacingTest, PointerOffTheFieldEndsTheGameAndShowsTheResultAtOnce) {
         EXPECT_EQ(GameSystem->Mode, c.ends ? gmGameOver : gmPlaying) << c.x << "," << c.y;
         if (c.ends) {
             // The same call stepped: the banner has drawn and died.
-            ASSERT_EQ(GameSystem->Units->Count(), 1);
-            EXPECT_FALSE(GameSystem->Units->Items(0)->Alive);
+            ASSERT_EQ(GameSystem->Units.Count(), 1);
+            EXPECT_FALSE(GameSystem->Units.Items(0)->Alive);
         }
         GameSystem->SetMode(gmTitle);
     }

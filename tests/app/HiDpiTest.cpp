@@ -22,7 +22,7 @@ TEST_F(HiDpiTest, PlayFieldIsScaledByNearestNeighbour) {
     ASSERT_EQ(GameForm->PlayField->height(), 320);
 
     const QImage shown = GameForm->PlayField->grab().toImage();
-    const QImage& field = GameScreen->Bitmap->Image();
+    const QImage& field = GameScreen->Bitmap.Image();
     ASSERT_EQ(shown.width(), qRound(384 * ratio));
     const int r = qRound(ratio);
     // Every device pixel shows exactly its logical pixel's colour: no smoothing across the

@@ -12,14 +12,14 @@ class ForkUnitTest : public ::testing::Test {
 protected:
     ForkUnitTest() {
         GameSystem->SetMode(gmPlaying);
-        GameSystem->Units->Clear();
+        GameSystem->Units.Clear();
         GameScreen->Canvas->BrushColor = 0;
         GameScreen->Canvas->FillRect(GameRect);
     }
     // A fork placed so that its first move leaves it at `after`.
     static TForkUnit* ForkMovingTo(uint8_t direction, TRect after, int32_t speed = 12) {
-        auto* fork = new TForkUnit;
-        fork->Direction = direction;
+        auto* fork = GameSystem->Units.Spawn<TForkUnit>();
+        fork->Direction = TForkDirection(direction);
         const int32_t dx[] = {-speed, speed, 0, 0}, dy[] = {0, 0, -speed, speed};
         fork->DX = dx[direction];
         fork->DY = dy[direction];
@@ -27,7 +27,7 @@ protected:
                         after.Bottom - fork->DY};
         return fork;
     }
-    const QImage& Picture() const { return GameScreen->Bitmap->Image(); }
+    const QImage& Picture() const { return GameScreen->Bitmap.Image(); }
     TGameWorld World;
 };
 
@@ -74,7 +74,7 @@ TEST_F(ForkUnitTest, OnTheFieldUntilItsLastRowOrColumnPassesTheEdge) {
         {1, {-92, 100, 0, 120}, true},   {0, {383, 100, 475, 120}, true},
     };
     for (const Case& c : cases) {
-        GameSystem->Units->Clear();
+        GameSystem->Units.Clear();
         TForkUnit* fork = ForkMovingTo(c.direction, c.after);
         GameSystem->Step();
         EXPECT_EQ(fork->Bounds, c.after);
@@ -87,8 +87,8 @@ TEST_F(ForkUnitTest, OnTheFieldUntilItsLastRowOrColumnPassesTheEdge) {
             EXPECT_EQ(dead, 0);
         else
             EXPECT_GE(dead, 1);
-        for (int32_t i = 0; i < GameSystem->Units->Count(); ++i) {
-            TGameUnit* u = GameSystem->Units->Items(i);
+        for (int32_t i = 0; i < GameSystem->Units.Count(); ++i) {
+            TGameUnit* u = GameSystem->Units.Items(i);
             const TRect& b = u->Bounds;
             if (u->Alive) EXPECT_TRUE(b.Right >= 0 && b.Left < 384 && b.Bottom >= 0 && b.Top < 320);
         }
@@ -98,7 +98,7 @@ TEST_F(ForkUnitTest, OnTheFieldUntilItsLastRowOrColumnPassesTheEdge) {
 TEST_F(ForkUnitTest, DrawsThreeCellsHeadFirstAroundItsCentre) {
     struct Case { uint8_t direction; int first, middle, last; };
     for (const Case& c : {Case{0, 0, 8, 4}, Case{1, 5, 8, 1}, Case{2, 2, 9, 6}, Case{3, 7, 9, 3}}) {
-        GameSystem->Units->Clear();
+        GameSystem->Units.Clear();
         GameScreen->Canvas->FillRect(GameRect);
         const bool horizontal = c.direction <= 1;
         // Hit rectangle centred on (192, 160).
@@ -138,7 +138,7 @@ TEST_F(ForkUnitTest, FirstMoveFromTheLeftEdge) {
 
 TEST_F(ForkUnitTest, LiveForkCountHoldsOverManySteps) {
     RandSeed(5);
-    for (int i = 0; i < 9; ++i) new TForkUnit;
+    for (int i = 0; i < 9; ++i) GameSystem->Units.Spawn<TForkUnit>();
     for (int step = 0; step < 500; ++step) {
         GameSystem->Step();
         ASSERT_EQ(TGameWorld::CountOf(ukFork, true), 9);
@@ -146,7 +146,7 @@ TEST_F(ForkUnitTest, LiveForkCountHoldsOverManySteps) {
 }
 
 TEST_F(ForkUnitTest, OnlyTheHitRectangleIsHit) {
-    GameSystem->Units->Clear();
+    GameSystem->Units.Clear();
     TForkUnit* fork = ForkMovingTo(0, {146, 150, 238, 170});
     GameSystem->Step();
     EXPECT_TRUE(fork->HitTest(146, 150));

@@ -73,10 +73,10 @@ TEST_F(GameSystemTest, ClicksOutsideTheFieldAreIgnoredInEveryMode) {
     const std::pair<int32_t, int32_t> outside[] = {{384, 0}, {0, 320}, {-1, 0}, {0, -1}};
     for (TGameMode mode : {gmTitle, gmReady, gmPlaying, gmGameOver}) {
         GameSystem->SetMode(mode);
-        const int32_t units = GameSystem->Units->Count();
+        const int32_t units = GameSystem->Units.Count();
         for (auto [x, y] : outside) GameSystem->Click(x, y);
         EXPECT_EQ(GameSystem->Mode, mode);
-        EXPECT_EQ(GameSystem->Units->Count(), units);
+        EXPECT_EQ(GameSystem->Units.Count(), units);
     }
     // Entering gmGameOver played its cue; the ignored clicks played none.
     EXPECT_EQ(World.Sound->Played, std::vector<TSoundCue>{scGameOver});
@@ -84,24 +84,24 @@ TEST_F(GameSystemTest, ClicksOutsideTheFieldAreIgnoredInEveryMode) {
 
 TEST_F(GameSystemTest, PlayingBuildsTableDishesForksAndBanner) {
     GameSystem->SetMode(gmPlaying);
-    TGameUnitList* units = GameSystem->Units;
-    ASSERT_EQ(units->Count(), 16);
-    EXPECT_EQ(units->Items(0)->Kind, ukTable);
-    for (int i = 1; i <= 8; ++i) EXPECT_EQ(units->Items(i)->Kind, ukDish);
-    for (int i = 9; i <= 14; ++i) EXPECT_EQ(units->Items(i)->Kind, ukFork);
-    EXPECT_EQ(units->Items(15)->Kind, ukMessage);
+    TGameUnitList& units = GameSystem->Units;
+    ASSERT_EQ(units.Count(), 16);
+    EXPECT_EQ(units.Items(0)->Kind, ukTable);
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(units.Items(i)->Kind, ukDish);
+    for (int i = 9; i <= 14; ++i) EXPECT_EQ(units.Items(i)->Kind, ukFork);
+    EXPECT_EQ(units.Items(15)->Kind, ukMessage);
 
     GameSystem->Options.ForkCount = -3;
     GameSystem->Options.DishCount = 0;
     GameSystem->SetMode(gmPlaying);
-    EXPECT_EQ(units->Count(), 2);
+    EXPECT_EQ(units.Count(), 2);
 }
 
 TEST_F(GameSystemTest, SeededGamesReplayTheSame) {
     auto snapshot = [] {
         std::vector<TRect> bounds;
-        for (int32_t i = 0; i < GameSystem->Units->Count(); ++i)
-            bounds.push_back(GameSystem->Units->Items(i)->Bounds);
+        for (int32_t i = 0; i < GameSystem->Units.Count(); ++i)
+            bounds.push_back(GameSystem->Units.Items(i)->Bounds);
         return bounds;
     };
     RandSeed(99);
@@ -118,7 +118,7 @@ TEST_F(GameSystemTest, SeededGamesReplayTheSame) {
 
 TEST_F(GameSystemTest, ClickOnOneDishScoresOne) {
     StartEmptyGame();
-    TGameUnit* dish = Place(new TDishUnit, {100, 100, 130, 130});
+    TGameUnit* dish = Place(GameSystem->Units.Spawn<TDishUnit>(), {100, 100, 130, 130});
     GameSystem->Click(129, 129);
     EXPECT_EQ(GameSystem->Score, 1);
     EXPECT_FALSE(dish->Alive);
@@ -136,8 +136,8 @@ TEST_F(GameSystemTest, ClickOnOneDishScoresOne) {
 
 TEST_F(GameSystemTest, ClickOnTwoOverlappingDishesScoresTwoWithOneCue) {
     StartEmptyGame();
-    TGameUnit* a = Place(new TDishUnit, {100, 100, 130, 130});
-    TGameUnit* b = Place(new TDishUnit, {110, 110, 140, 140});
+    TGameUnit* a = Place(GameSystem->Units.Spawn<TDishUnit>(), {100, 100, 130, 130});
+    TGameUnit* b = Place(GameSystem->Units.Spawn<TDishUnit>(), {110, 110, 140, 140});
     GameSystem->Click(120, 120);
     EXPECT_EQ(GameSystem->Score, 2);
     EXPECT_FALSE(a->Alive);
@@ -150,8 +150,8 @@ TEST_F(GameSystemTest, ClickOnTwoOverlappingDishesScoresTwoWithOneCue) {
 
 TEST_F(GameSystemTest, ForkOverADishEndsTheGameWithoutScoring) {
     StartEmptyGame();
-    Place(new TDishUnit, {100, 100, 130, 130});
-    Place(new TForkUnit, {50, 110, 142, 130});
+    Place(GameSystem->Units.Spawn<TDishUnit>(), {100, 100, 130, 130});
+    Place(GameSystem->Units.Spawn<TForkUnit>(), {50, 110, 142, 130});
     GameSystem->Score = 4;
     GameSystem->HighScore = 7;
     GameSystem->Click(120, 120);
@@ -163,7 +163,7 @@ TEST_F(GameSystemTest, ForkOverADishEndsTheGameWithoutScoring) {
 
 TEST_F(GameSystemTest, BareTableAddsAMarkAndAForkForGood) {
     StartEmptyGame();
-    Place(new TDishUnit, {100, 100, 130, 130});
+    Place(GameSystem->Units.Spawn<TDishUnit>(), {100, 100, 130, 130});
     GameSystem->Click(5, 5);
     GameSystem->Click(300, 10);
     EXPECT_EQ(GameSystem->Score, 0);
@@ -204,8 +204,12 @@ TEST_F(GameSystemTest, CursorHiddenOnlyWhilePlaying) {
         }
     }
     // The destructor leaves a running game through gmClosing, which shows the cursor again.
-    delete GameSystem;
-    GameSystem = new TGameSystem;
+    GameSystem->SetMode(gmTitle);
+    {
+        TGameSystem standalone;
+        standalone.SetMode(gmPlaying);
+        EXPECT_EQ(Screen->Cursor(), crNone);
+    }
     EXPECT_EQ(Screen->Cursor(), crDefault);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
@@ -219,7 +223,7 @@ TEST_F(GameSystemTest, BannerStepsPresentOnceThenNothing) {
         GameSystem->Step();
         GameSystem->Step();
         EXPECT_EQ(World.Window.Presents, 1);
-        EXPECT_EQ(GameSystem->Units->Count(), 0);
+        EXPECT_EQ(GameSystem->Units.Count(), 0);
     }
     GameSystem->SetMode(gmClosing);
     World.Window.Presents = 0;
@@ -237,6 +241,6 @@ TEST_F(GameSystemTest, ASecondModeChangeBeforeAStepDrawsOnlyTheLatestBanner) {
     GameSystem->Score = 3;
     GameSystem->SetMode(gmReady); // rebuilt: score reset, banner and event again
     EXPECT_EQ(GameSystem->Score, 0);
-    EXPECT_EQ(GameSystem->Units->Count(), 1);
+    EXPECT_EQ(GameSystem->Units.Count(), 1);
     EXPECT_EQ(Modes.size(), 3u);
 }

@@ -20,8 +20,8 @@ public:
 
 std::vector<int> Ids() {
     std::vector<int> ids;
-    for (int32_t i = 0; i < GameSystem->Units->Count(); ++i)
-        ids.push_back(static_cast<TProbeUnit*>(GameSystem->Units->Items(i))->Id);
+    for (int32_t i = 0; i < GameSystem->Units.Count(); ++i)
+        ids.push_back(static_cast<TProbeUnit*>(GameSystem->Units.Items(i))->Id);
     return ids;
 }
 
@@ -34,33 +34,35 @@ protected:
 
 TEST_F(GameUnitTest, AddKeepsLayerThenConstructionOrder) {
     const int32_t layers[] = {0, 3, 1, 3, 2, 4, 1};
-    for (int id = 0; id < 7; ++id) new TProbeUnit(layers[id], id);
+    for (int id = 0; id < 7; ++id) GameSystem->Units.Spawn<TProbeUnit>(layers[id], id);
     EXPECT_EQ(Ids(), (std::vector<int>{0, 2, 6, 4, 1, 3, 5}));
 }
 
 TEST_F(GameUnitTest, RemoveFromMiddleAndClearTopDown) {
     std::vector<int> log;
-    TProbeUnit* a = new TProbeUnit(0, 0, &log);
-    new TProbeUnit(1, 1, &log);
-    TProbeUnit* middle = new TProbeUnit(1, 2, &log);
-    new TProbeUnit(4, 3, &log);
-    new TProbeUnit(4, 4, &log);
-    delete middle;
+    TProbeUnit* a = GameSystem->Units.Spawn<TProbeUnit>(0, 0, &log);
+    GameSystem->Units.Spawn<TProbeUnit>(1, 1, &log);
+    TProbeUnit* middle = GameSystem->Units.Spawn<TProbeUnit>(1, 2, &log);
+    GameSystem->Units.Spawn<TProbeUnit>(4, 3, &log);
+    GameSystem->Units.Spawn<TProbeUnit>(4, 4, &log);
+    ASSERT_EQ(GameSystem->Units.Items(2), middle);
+    GameSystem->Units.Delete(2);
+    EXPECT_EQ(log, std::vector<int>{2});
     EXPECT_EQ(Ids(), (std::vector<int>{0, 1, 3, 4}));
-    GameSystem->Units->Remove(middle); // unknown pointers are ignored
-    EXPECT_EQ(GameSystem->Units->Count(), 4);
-    EXPECT_EQ(GameSystem->Units->Items(0), a);
+    EXPECT_THROW(GameSystem->Units.Delete(4), std::out_of_range);
+    EXPECT_EQ(GameSystem->Units.Count(), 4);
+    EXPECT_EQ(GameSystem->Units.Items(0), a);
 
     log.clear();
-    GameSystem->Units->Clear();
+    GameSystem->Units.Clear();
     EXPECT_EQ(log, (std::vector<int>{4, 3, 1, 0}));
-    EXPECT_EQ(GameSystem->Units->Count(), 0);
-    GameSystem->Units->Clear(); // an empty list stays empty
-    EXPECT_EQ(GameSystem->Units->Count(), 0);
+    EXPECT_EQ(GameSystem->Units.Count(), 0);
+    GameSystem->Units.Clear(); // an empty list stays empty
+    EXPECT_EQ(GameSystem->Units.Count(), 0);
 }
 
 TEST_F(GameUnitTest, HitTestIsRightAndBottomExclusive) {
-    TProbeUnit* unit = new TProbeUnit(0, 0);
+    TProbeUnit* unit = GameSystem->Units.Spawn<TProbeUnit>(0, 0);
     EXPECT_FALSE(unit->HitTest(0, 0)); // all-zero bounds are never hit
     unit->Bounds = {10, 20, 40, 50};
     struct Case { int32_t x, y; bool hit; };
@@ -77,7 +79,7 @@ public:
     TStepProbe(int32_t layer, int id, std::vector<int>* log) : TGameUnit(ukMark, layer), Id(id), Log(log) {}
     void Update() override {
         Log->push_back(Id);
-        if (SpawnOnUpdate) new TStepProbe(Layer, Id + 100, Log);
+        if (SpawnOnUpdate) GameSystem->Units.Spawn<TStepProbe>(Layer, Id + 100, Log);
         if (DieOnUpdate) Alive = false;
     }
     int Id;
@@ -90,10 +92,10 @@ public:
 
 TEST_F(GameUnitTest, StepDeletesDeadInPlaceAndReachesNewUnits) {
     std::vector<int> log;
-    new TStepProbe(0, 1, &log);
-    TStepProbe* dead = new TStepProbe(1, 2, &log);
-    TStepProbe* spawner = new TStepProbe(1, 3, &log);
-    new TStepProbe(2, 4, &log);
+    GameSystem->Units.Spawn<TStepProbe>(0, 1, &log);
+    TStepProbe* dead = GameSystem->Units.Spawn<TStepProbe>(1, 2, &log);
+    TStepProbe* spawner = GameSystem->Units.Spawn<TStepProbe>(1, 3, &log);
+    GameSystem->Units.Spawn<TStepProbe>(2, 4, &log);
     dead->Alive = false;
     spawner->SpawnOnUpdate = true;
     spawner->DieOnUpdate = true;
@@ -102,10 +104,10 @@ TEST_F(GameUnitTest, StepDeletesDeadInPlaceAndReachesNewUnits) {
     // The dead unit is gone without an update; the successor (layer 1, behind the spawner)
     // gets its first update in the same step, before the layer-2 unit.
     EXPECT_EQ(log, (std::vector<int>{1, 3, 103, 4}));
-    EXPECT_EQ(GameSystem->Units->Count(), 4); // the spawner stays until the next step
+    EXPECT_EQ(GameSystem->Units.Count(), 4); // the spawner stays until the next step
 
     log.clear();
     GameSystem->Step();
     EXPECT_EQ(log, (std::vector<int>{1, 103, 4}));
-    EXPECT_EQ(GameSystem->Units->Count(), 3);
+    EXPECT_EQ(GameSystem->Units.Count(), 3);
 }

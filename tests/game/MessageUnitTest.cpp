@@ -15,7 +15,7 @@ protected:
         GameScreen->Canvas->BrushColor = 0x123456;
         GameScreen->Canvas->FillRect(GameRect);
     }
-    const QImage& Picture() const { return GameScreen->Bitmap->Image(); }
+    const QImage& Picture() const { return GameScreen->Bitmap.Image(); }
     // The smallest rectangle holding the pixels that are neither of the two colours.
     TRect InkExtent(TColor a, TColor b) const {
         TRect r{1000, 1000, -1, -1};
@@ -39,13 +39,13 @@ TEST_F(MessageUnitTest, TitleAndReadyCoverTheFieldWithCentredWhiteText) {
                           Case{gmReady, QStringLiteral("Ready.")}}) {
         GameSystem->SetMode(c.mode);
         GameSystem->Step();
-        EXPECT_EQ(GameSystem->Units->Count(), 1); // drawn once, dead, gone at the next step
-        EXPECT_FALSE(GameSystem->Units->Items(0)->Alive);
+        EXPECT_EQ(GameSystem->Units.Count(), 1); // drawn once, dead, gone at the next step
+        EXPECT_FALSE(GameSystem->Units.Items(0)->Alive);
         EXPECT_EQ(PixelAt(Picture(), 0, 0), 0x00C000u);
         EXPECT_EQ(PixelAt(Picture(), 383, 319), 0x00C000u);
 
         TCanvas* canvas = GameScreen->Canvas;
-        const int tw = canvas->TextWidth(c.text), th = canvas->TextHeight(c.text);
+        const int tw = canvas->TextWidth(c.text), th = canvas->TextHeight();
         const int x = (384 - tw) / 2, y = (320 - th) / 2;
         // Every non-green pixel lies in the text's box, and white ink is there.
         TRect ink = InkExtent(0x00C000, 0x00C000);
@@ -59,7 +59,7 @@ TEST_F(MessageUnitTest, TitleAndReadyCoverTheFieldWithCentredWhiteText) {
             for (int px = x; px < x + tw; ++px) white += RedOf(PixelAt(Picture(), px, py)) > 160;
         EXPECT_GT(white, 4 * c.text.size());
         GameSystem->Step();
-        EXPECT_EQ(GameSystem->Units->Count(), 0);
+        EXPECT_EQ(GameSystem->Units.Count(), 0);
     }
 }
 
@@ -75,7 +75,7 @@ TEST_F(MessageUnitTest, ResultBandKeepsTheLastFrameAndStandsBetweenItsSprites) {
         GameScreen->Canvas->BrushColor = 0x123456;
         GameScreen->Canvas->FillRect(GameRect);
         GameSystem->SetMode(gmPlaying);
-        GameSystem->Units->Clear();
+        GameSystem->Units.Clear();
         GameSystem->Score = c.score;
         GameSystem->HighScore = c.high;
         GameSystem->SetMode(gmGameOver);
@@ -86,7 +86,7 @@ TEST_F(MessageUnitTest, ResultBandKeepsTheLastFrameAndStandsBetweenItsSprites) {
         const QString text = QStringLiteral(" ") + c.words + QStringLiteral("  Score: ") +
                              QString::number(c.score) + QStringLiteral(" ");
         TCanvas* canvas = GameScreen->Canvas;
-        const int tw = canvas->TextWidth(text), th = canvas->TextHeight(text);
+        const int tw = canvas->TextWidth(text), th = canvas->TextHeight();
         const int x = (384 - tw) / 2, y = (320 - th) / 2;
         // The band: its corners light green, the pixels just outside it still the old frame.
         EXPECT_EQ(PixelAt(Picture(), x, y), 0x00E000u);
@@ -111,9 +111,9 @@ TEST_F(MessageUnitTest, PlayingAndClosingDrawNothing) {
         GameSystem->Options.ForkCount = GameSystem->Options.DishCount = 0;
         GameSystem->SetMode(mode);
         TMessageUnit* banner = nullptr;
-        for (int32_t i = 0; i < GameSystem->Units->Count(); ++i)
-            if (GameSystem->Units->Items(i)->Kind == ukMessage)
-                banner = static_cast<TMessageUnit*>(GameSystem->Units->Items(i));
+        for (int32_t i = 0; i < GameSystem->Units.Count(); ++i)
+            if (GameSystem->Units.Items(i)->Kind == ukMessage)
+                banner = static_cast<TMessageUnit*>(GameSystem->Units.Items(i));
         ASSERT_NE(banner, nullptr);
         GameScreen->SetModified(false);
         banner->Update();

@@ -4,6 +4,7 @@
 // that is meant to alter the picture, write them anew with PLATTERDASH_RECORD_REPLAY=1.
 #include "TestSupport.h"
 
+#include "platform/Application.h"
 #include "platform/Random.h"
 
 #include <QFile>
@@ -29,8 +30,8 @@ uint64_t Fingerprint(const QImage& image) {
 }
 
 const TGameUnit* FirstLive(TUnitKind kind) {
-    for (int32_t i = 0; i < GameSystem->Units->Count(); ++i) {
-        const TGameUnit* unit = GameSystem->Units->Items(i);
+    for (int32_t i = 0; i < GameSystem->Units.Count(); ++i) {
+        const TGameUnit* unit = GameSystem->Units.Items(i);
         if (unit->Kind == kind && unit->Alive) return unit;
     }
     return nullptr;
@@ -43,12 +44,13 @@ QString ReplayFile() { return SourceDir() + QStringLiteral("tests/game/replay-fr
 TEST(ReplayTest, ASeededGameDrawsTheSameFrames) {
     TGameWorld world;
     ASSERT_TRUE(world.Sprites.LoadSheet(QImage(QStringLiteral(":/sprites/Sprites.xpm")), 22));
+    Application->SetTitle(QStringLiteral("Platterdash"));
     RandSeed(20261217);
     std::vector<std::string> frames;
     auto step = [&](const char* what) {
         GameSystem->Step();
         frames.push_back(std::string(what) + " " +
-                         std::to_string(Fingerprint(GameScreen->Bitmap->Image())));
+                         std::to_string(Fingerprint(GameScreen->Bitmap.Image())));
     };
 
     GameSystem->SetMode(gmTitle);

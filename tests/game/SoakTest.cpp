@@ -25,12 +25,12 @@ namespace {
 // Layer never decreases and every unit stands once. (Construction order within a layer is
 // checked where units can be told apart; here a freed unit's address may come back.)
 void CheckList() {
-    TGameUnitList* units = GameSystem->Units;
+    TGameUnitList& units = GameSystem->Units;
     std::set<const TGameUnit*> seen;
-    for (int32_t i = 0; i < units->Count(); ++i) {
-        const TGameUnit* u = units->Items(i);
+    for (int32_t i = 0; i < units.Count(); ++i) {
+        const TGameUnit* u = units.Items(i);
         ASSERT_TRUE(seen.insert(u).second) << "unit listed twice";
-        if (i > 0) ASSERT_LE(units->Items(i - 1)->Layer, u->Layer);
+        if (i > 0) ASSERT_LE(units.Items(i - 1)->Layer, u->Layer);
     }
 }
 

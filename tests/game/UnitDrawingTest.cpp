@@ -12,8 +12,8 @@ namespace {
 
 class UnitDrawingTest : public ::testing::Test {
 protected:
-    UnitDrawingTest() { GameSystem->SetMode(gmPlaying); GameSystem->Units->Clear(); }
-    const QImage& Picture() const { return GameScreen->Bitmap->Image(); }
+    UnitDrawingTest() { GameSystem->SetMode(gmPlaying); GameSystem->Units.Clear(); }
+    const QImage& Picture() const { return GameScreen->Bitmap.Image(); }
     TGameWorld World;
 };
 

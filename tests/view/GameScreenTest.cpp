@@ -17,10 +17,10 @@ TEST(GameScreenTest, ContainsTheFieldOnly) {
 TEST(GameScreenTest, NewScreenIsWhiteAndUnmodified) {
     TGameScreen screen;
     EXPECT_FALSE(screen.Modified());
-    EXPECT_EQ(screen.Bitmap->Width(), 384);
-    EXPECT_EQ(screen.Bitmap->Height(), 320);
-    EXPECT_EQ(PixelAt(screen.Bitmap->Image(), 0, 0), 0xFFFFFFu);
-    EXPECT_EQ(PixelAt(screen.Bitmap->Image(), 383, 319), 0xFFFFFFu);
+    EXPECT_EQ(screen.Bitmap.Width(), 384);
+    EXPECT_EQ(screen.Bitmap.Height(), 320);
+    EXPECT_EQ(PixelAt(screen.Bitmap.Image(), 0, 0), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(screen.Bitmap.Image(), 383, 319), 0xFFFFFFu);
     EXPECT_EQ(screen.Canvas->Font().Name, QStringLiteral("Comic Sans MS"));
     EXPECT_EQ(screen.Canvas->Font().Height, -17);
     screen.Present(); // no window yet: nothing happens
@@ -38,7 +38,7 @@ TEST(GameScreenTest, FillsAndTextModifyButMeasuringAndSpritesDoNot) {
         {"TextRect", [&] { canvas->TextRect({0, 0, 50, 20}, 0, 0, QStringLiteral("a")); }, true},
         {"TextOut", [&] { canvas->TextOut(0, 0, QStringLiteral("a")); }, true},
         {"TextWidth", [&] { canvas->TextWidth(QStringLiteral("abc")); }, false},
-        {"TextHeight", [&] { canvas->TextHeight(QStringLiteral("abc")); }, false},
+        {"TextHeight", [&] { canvas->TextHeight(); }, false},
         {"sprite", [&] { sprites.Draw(canvas, 10, 10, 3); }, false},
     };
     for (const Case& c : cases) {
@@ -56,10 +56,10 @@ TEST(GameScreenTest, TextOutFillsExactlyTheTextBox) {
     canvas->BrushColor = 0x00E000;
     canvas->SetFontColor(0xFFFFFF);
     const QString text = QStringLiteral(" Game Over!  Score: 3 ");
-    const int tw = canvas->TextWidth(text), th = canvas->TextHeight(text);
+    const int tw = canvas->TextWidth(text), th = canvas->TextHeight();
     EXPECT_GT(th, 17);
     canvas->TextOut(50, 60, text);
-    const QImage& img = screen.Bitmap->Image();
+    const QImage& img = screen.Bitmap.Image();
     int outside = 0, band = 0;
     for (int y = 0; y < 320; ++y)
         for (int x = 0; x < 384; ++x) {
@@ -76,8 +76,8 @@ TEST(GameScreenTest, TextOutFillsExactlyTheTextBox) {
 TEST(GameScreenTest, SpriteOnlyStepIsNotPresentedAndPresentKeepsModified) {
     TGameWorld world;
     GameSystem->SetMode(gmPlaying);
-    GameSystem->Units->Clear();
-    new TMarkUnit(100, 100);
+    GameSystem->Units.Clear();
+    GameSystem->Units.Spawn<TMarkUnit>(100, 100);
     world.Window.Presents = 0;
     GameSystem->Step();
     EXPECT_EQ(world.Window.Presents, 0);

@@ -3,6 +3,11 @@
 // pictures of the sheet and of a composed scene in the build folder's sprite-preview/.
 #include "TestSupport.h"
 
+#include "game/ForkUnit.h"
+#include "game/MessageUnit.h"
+#include "game/Palette.h"
+#include "game/TableUnit.h"
+
 #include "platform/Bitmap.h"
 #include "platform/ImageList.h"
 
@@ -19,8 +24,7 @@
 
 namespace {
 
-constexpr int Cell = 32;
-constexpr int SpriteCount = 22;
+constexpr int Cell = SpriteSize;
 
 // Colours as 0xRRGGBB.
 using TRgb = uint32_t;
@@ -313,52 +317,6 @@ TEST(SpriteSheetTest, DishPlateIsARoundDiscFillingItsSquare) {
     }
 }
 
-namespace {
-
-// The tablecloth of the play field: base green, light tiles and dark tiles where the strips cross.
-void DrawTablecloth(TCanvas* canvas, int width, int height) {
-    canvas->BrushColor = RGBColor(0, 192, 0);
-    canvas->FillRect({0, 0, width, height});
-    const int w = width / 4, h = height / 4, pw = 3 * (w / 4), ph = 3 * (h / 4);
-    for (int i = 0; i <= 4; ++i)
-        for (int j = 0; j <= 4; ++j) {
-            const int x0 = w * i - w / 2, y0 = h * j - h / 2;
-            canvas->BrushColor = RGBColor(0, 224, 0);
-            canvas->FillRect({x0, y0, x0 + pw, y0 + ph});
-            canvas->BrushColor = RGBColor(0, 160, 0);
-            canvas->FillRect({x0 + pw, y0 + ph, x0 + w, y0 + h});
-        }
-}
-
-// Sprite cells of a fork centred on (cx, cy), first to last.
-struct TForkCell {
-    int x, y, index;
-};
-std::vector<TForkCell> ForkCells(int direction, int cx, int cy) {
-    static const int order[4][3] = {{0, 8, 4}, {5, 8, 1}, {2, 9, 6}, {7, 9, 3}};
-    std::vector<TForkCell> cells;
-    for (int k = 0; k < 3; ++k) {
-        if (direction < 2)
-            cells.push_back({cx - 48 + 32 * k, cy - 16, order[direction][k]});
-        else
-            cells.push_back({cx - 16, cy - 48 + 32 * k, order[direction][k]});
-    }
-    return cells;
-}
-
-// The result banner: white text on a light-green band, sprites `left` and `right` beside it.
-void DrawBanner(TCanvas* canvas, const QString& text, int bandY, int spriteY, int left, int right) {
-    canvas->BrushColor = RGBColor(0, 224, 0);
-    canvas->SetFontColor(RGBColor(255, 255, 255));
-    const int tw = canvas->TextWidth(text);
-    const int x = (384 - tw) / 2;
-    canvas->TextOut(x, bandY, text);
-    Sprites().Draw(canvas, x - 32, spriteY, left);
-    Sprites().Draw(canvas, x + tw, spriteY, right);
-}
-
-} // namespace
-
 // Composes a play-field scene and keeps it, with the sheet magnified 8 times, as pictures in
 // sprite-preview/ of the build folder for a person to look at.
 TEST(SpriteSheetTest, SceneShowsTheTableBeneathTransparentPixelsAndClipsAtTheEdge) {
@@ -366,34 +324,34 @@ TEST(SpriteSheetTest, SceneShowsTheTableBeneathTransparentPixelsAndClipsAtTheEdg
     TBitmap scene;
     scene.SetSize(W, H);
     TCanvas* canvas = scene.Canvas();
-    DrawTablecloth(canvas, W, H);
+    DrawTablecloth(canvas);
     const QImage table = scene.Image().copy();
 
     const int dishLefts[] = {40, 104, 168, 232};
-    for (int k = 0; k < 4; ++k) Sprites().Draw(canvas, dishLefts[k] - 1, 40 - 1, 14 + k);
-    Sprites().Draw(canvas, 320 - 16, 52 - 16, 10);
-    Sprites().Draw(canvas, 352 - 16, 52 - 16, 11);
-    const std::vector<TForkCell> forks[] = {
-        ForkCells(0, 196, 104), ForkCells(3, 348, 196),
-        ForkCells(1, 10, 292), // hangs off the left edge: only x 0..55 is on the field
+    for (int k = 0; k < 4; ++k) Sprites().Draw(canvas, dishLefts[k] - 1, 40 - 1, spDishEggs + k);
+    Sprites().Draw(canvas, 320 - 16, 52 - 16, spMark0);
+    Sprites().Draw(canvas, 352 - 16, 52 - 16, spMark1);
+    // Hit rectangles; the last fork hangs off the left edge: only x 0..55 is on the field.
+    const std::array<TSpriteAt, 3> forks[] = {
+        ForkCells({150, 94, 242, 114}, fdLeft),
+        ForkCells({338, 150, 358, 242}, fdDown),
+        ForkCells({-36, 282, 56, 302}, fdRight),
     };
     for (const auto& fork : forks)
-        for (const TForkCell& c : fork) Sprites().Draw(canvas, c.x, c.y, c.index);
+        for (const TSpriteAt& c : fork) Sprites().Draw(canvas, c.X, c.Y, c.Sprite);
     canvas->SetFontName(QStringLiteral("Comic Sans MS"));
     canvas->SetFontHeight(-17);
-    DrawBanner(canvas, QStringLiteral(" High-score!!  Score: 12 "),
-               (H - canvas->TextHeight(QStringLiteral("H"))) / 2, 144, 18, 20);
-    DrawBanner(canvas, QStringLiteral(" Game Over!  Score: 3 "), 232, 224, 19, 21);
+    DrawResultBanner(canvas, Sprites(), 12, true);
 
     // Wherever a fork cell is transparent, the tablecloth stays as it was.
     for (const auto& fork : forks)
-        for (const TForkCell& c : fork)
+        for (const TSpriteAt& c : fork)
             for (int y = 0; y < Cell; ++y)
                 for (int x = 0; x < Cell; ++x) {
-                    const int sx = c.x + x, sy = c.y + y;
-                    if (sx < 0 || sy < 0 || sx >= W || sy >= H || Opaque(c.index, x, y)) continue;
+                    const int sx = c.X + x, sy = c.Y + y;
+                    if (sx < 0 || sy < 0 || sx >= W || sy >= H || Opaque(c.Sprite, x, y)) continue;
                     ASSERT_EQ(scene.Image().pixel(sx, sy), table.pixel(sx, sy))
-                        << "sprite " << c.index << " at " << x << "," << y;
+                        << "sprite " << c.Sprite << " at " << x << "," << y;
                 }
     // The fork hanging off the edge shows its bar from x 0 up to its head's tips at x 55.
     for (int x = 0; x < W; ++x)
@@ -403,7 +361,7 @@ TEST(SpriteSheetTest, SceneShowsTheTableBeneathTransparentPixelsAndClipsAtTheEdg
     sheet.SetSize(4 * Cell, 6 * Cell);
     for (int index = 0; index < 24; ++index) {
         QRect cell = Sprites().CellRect(index);
-        sheet.Canvas()->BrushColor = (index + index / 4) % 2 ? RGBColor(0, 224, 0) : RGBColor(0, 192, 0);
+        sheet.Canvas()->BrushColor = (index + index / 4) % 2 ? LightGreen : BaseGreen;
         sheet.Canvas()->FillRect({cell.left(), cell.top(), cell.right() + 1, cell.bottom() + 1});
         Sprites().Draw(sheet.Canvas(), cell.left(), cell.top(), index);
     }

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes assets/sprites/Sprites.xpm, the sheet of the game's 22 sprites, from the grids below.
+"""Writes assets/sprites/Sprites.xpm, the sheet of the game's 22 sprites, from the grids below,
+and beside it Sprites.h, the enumeration that names each sprite's index for the code.
 
 Each base picture is a 32 x 32 grid of palette characters, one per pixel, '.' transparent. The
 fork's other heads and handle ends, the other mark frames and the second creature are derived from
@@ -7,7 +8,7 @@ them by mirroring and turning, so those relations hold by construction. The buil
 script: the sheet it writes is committed, and either may be edited by hand. The sprite tests check
 every sprite's extent and colours and the relations between them.
 
-Usage: python3 tools/sprites/make_sprites.py [output.xpm]
+Usage: python3 tools/sprites/make_sprites.py [output.xpm]   (the header goes beside it)
 """
 
 import os
@@ -475,32 +476,32 @@ def with_rows(grid, rows):
 
 
 def sprites():
-    """The 22 sprites in index order."""
+    """The 22 sprites in index order, each with the name the code knows it by."""
     head_up = turn_clockwise(FORK_HEAD)
     end_up = turn_clockwise(HANDLE_END)
     return [
-        FORK_HEAD,                          # 0 tines left
-        mirror_left_right(FORK_HEAD),       # 1 tines right
-        head_up,                            # 2 tines up
-        mirror_top_bottom(head_up),         # 3 tines down
-        HANDLE_END,                         # 4 rounded end right
-        mirror_left_right(HANDLE_END),      # 5 rounded end left
-        end_up,                             # 6 rounded end at the bottom
-        mirror_top_bottom(end_up),          # 7 rounded end at the top
-        HANDLE_MIDDLE,                      # 8 horizontal
-        turn_clockwise(HANDLE_MIDDLE),      # 9 vertical
-        SPIRAL,                             # 10 mark frame 0
-        turn_half(SPIRAL),                  # 11 frame 1
-        turn_anticlockwise(SPIRAL),         # 12 frame 2: three quarter turns clockwise
-        turn_clockwise(SPIRAL),             # 13 frame 3
-        EGGS,                               # 14
-        RICE,                               # 15
-        TOMATO,                             # 16
-        SALAD,                              # 17
-        COOK_PROUD,                         # 18
-        COOK_PLAIN,                         # 19
-        CREATURE,                           # 20
-        with_rows(CREATURE, CREATURE_EYES_AHEAD),  # 21
+        ("spForkHeadLeft", FORK_HEAD),                           # tines left
+        ("spForkHeadRight", mirror_left_right(FORK_HEAD)),
+        ("spForkHeadUp", head_up),
+        ("spForkHeadDown", mirror_top_bottom(head_up)),
+        ("spForkEndRight", HANDLE_END),                          # the rounded end
+        ("spForkEndLeft", mirror_left_right(HANDLE_END)),
+        ("spForkEndBottom", end_up),
+        ("spForkEndTop", mirror_top_bottom(end_up)),
+        ("spForkHandleAcross", HANDLE_MIDDLE),                   # horizontal
+        ("spForkHandleDown", turn_clockwise(HANDLE_MIDDLE)),     # vertical
+        ("spMark0", SPIRAL),                                     # the mark's four frames
+        ("spMark1", turn_half(SPIRAL)),
+        ("spMark2", turn_anticlockwise(SPIRAL)),                 # three quarter turns clockwise
+        ("spMark3", turn_clockwise(SPIRAL)),
+        ("spDishEggs", EGGS),
+        ("spDishRice", RICE),
+        ("spDishTomato", TOMATO),
+        ("spDishSalad", SALAD),
+        ("spCookProud", COOK_PROUD),                             # beside a new high score
+        ("spCookPlain", COOK_PLAIN),
+        ("spCreature", CREATURE),                                # beside a new high score
+        ("spCreatureEyesAhead", with_rows(CREATURE, CREATURE_EYES_AHEAD)),
     ]
 
 
@@ -539,14 +540,27 @@ def write_xpm(path, images):
         f.write("\n".join(lines) + "\n")
 
 
+def write_header(path, names):
+    lines = ["// The index of each sprite in Sprites.xpm beside this file. Written with the sheet by",
+             "// tools/sprites/make_sprites.py; edit the names there.",
+             "#pragma once", "", "#include <cstdint>", "",
+             "enum TSprite : int32_t {"]
+    lines += ["    %s = %d," % (name, index) for index, name in enumerate(names)]
+    lines += ["};", "", "constexpr int32_t SpriteCount = %d;" % len(names)]
+    with open(path, "w", newline="\n") as f:
+        f.write("\n".join(lines) + "\n")
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     default = os.path.join(here, "..", "..", "assets", "sprites", "Sprites.xpm")
     path = sys.argv[1] if len(sys.argv) > 1 else os.path.normpath(default)
-    images = sprites()
+    named = sprites()
+    images = [grid for _, grid in named]
     for index, grid in enumerate(images):
         check(index, grid)
     write_xpm(path, images)
+    write_header(os.path.join(os.path.dirname(path), "Sprites.h"), [name for name, _ in named])
 
 
 if __name__ == "__main__":
