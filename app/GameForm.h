@@ -1,113 +1,60 @@
-// The main window: owns the game, turns window events into game calls, and holds the menus,
-// the option switches and the settings file.
+// The main window: owns the running game, turns window events into game calls, and holds the
+// menus, the option switches and the settings file.
 #pragma once
 
 #include "app/GameTimer.h"
+#include "app/ValueDialog.h"
+#include "game/Game.h"
 #include "platform/ImageList.h"
-#include "platform/Types.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
 class QMenu;
-class QMenuBar;
 class TPlayField;
+struct TSettingsValue;
 
-extern const QString TitleText;
-extern const QString TipsText;
-extern const QString AboutText;
-extern const QString SettingsSection;
-extern const QString SettingsKey;
-// The executable's folder followed by the help page's and the settings file's names.
-QString HelpFileName();
-QString SettingsFileName();
+class TGameForm : public QMainWindow {
+    Q_OBJECT
 
-class TGameForm : public QMainWindow, public TObject {
 public:
-    // Builds and wires the game: the singletons, the pacing thread (started last), the
-    // settings and the title scene.
-    explicit TGameForm(QWidget* parent = nullptr);
-    // Enters the closing mode, saves the settings, stops the pacing thread, then frees the
-    // sound, the screen and the game system.
+    // Builds the game and wires it to the window, loads the settings, enters the title and,
+    // as its last act, starts the pacing. `sound` stands in for the real cues (tests).
+    explicit TGameForm(std::unique_ptr<TGameSound> sound = nullptr, QWidget* parent = nullptr);
+    // Enters the closing mode, saves the settings and stops the pacing; then the members go in
+    // the reverse order of their declaration: the pacing thread, the dialog, the game.
     ~TGameForm() override;
 
-    // Event handlers.
-    void ApplicationDeactivate(TObject* Sender);
-    void FormPaint(TObject* Sender);
-    void FormMouseDown(TObject* Sender, Qt::MouseButton Button, int32_t X, int32_t Y);
-    void FormMouseUp(TObject* Sender, Qt::MouseButton Button, int32_t X, int32_t Y);
-    void FormKeyDown(TObject* Sender, uint16_t Key);
-    void MenuItemClick(QObject* Sender);
-    void PopupMenu1Popup(TObject* Sender);
-    void GameSystemModeChange(TObject* Sender);
-    void GameTimerTimer(TObject* Sender);
-    // The user moves through a menu: the stand-in for the menu-selection message.
-    void WMMenuSelect();
+    // The fixed texts the player reads; the tips and about boxes show the last two.
+    static QString TitleText();
+    static QString TipsText();
+    static QString AboutText();
+
+    // Milliseconds per game step, read afresh at every pacing call.
+    int32_t Speed() const { return speed; }
+    void SetSpeed(int32_t value) { speed = value; }
+    // Whether a click counts when the left button comes up instead of when it goes down.
+    bool SenseMouseUp() const { return senseMouseUp; }
+    void SetSenseMouseUp(bool value) { senseMouseUp = value; }
+    // Whether the saved position is applied at the next start.
+    bool RestorePosition() const { return restorePosition; }
+    void SetRestorePosition(bool value) { restorePosition = value; }
 
     // Ends a running game as game over; nothing in any other mode.
     void AbortGame();
+    // The check marks of the three switches, from the switches.
     void UpdateMenuChecks();
-    static int32_t Clamp(int32_t value, int32_t low, int32_t high);
-
-    int32_t Speed() const { return FSpeed; }
-    void SetSpeed(int32_t value) { FSpeed = value; }
-    bool SenseMouseUp() const { return FSenseMouseUp; }
-    void SetSenseMouseUp(bool value) { FSenseMouseUp = value; }
-    bool RestorePosition() const { return FRestorePosition; }
-    void SetRestorePosition(bool value) { FRestorePosition = value; }
-
-    // Menu commands.
-    void NewGame();
-    void ClearHighScore();
-    void EditOption(int code);
-    void ShowInfo(int code);
-
-    // Settings file.
-    void LoadSettings();
-    void SaveSettings();
-    void ApplyDefaults();
-
-    // Components.
-    TImageList ImageList1{32, 32};
-    QMenuBar* MainMenu1 = nullptr;
-    QMenu* Game_MenuItem = nullptr;
-    QAction* New_MenuItem = nullptr;
-    QAction* Status_MenuItem = nullptr;
-    QAction* Clear_MenuItem = nullptr;
-    QMenu* Options_MenuItem = nullptr;
-    QAction* ForkCount_MenuItem = nullptr;
-    QAction* DishCount_MenuItem = nullptr;
-    QAction* Speed_MenuItem = nullptr;
-    QAction* SenseMouseUp_MenuItem = nullptr;
-    QAction* RestorePosition_MenuItem = nullptr;
-    QAction* PlaySound_MenuItem = nullptr;
-    QAction* Default_MenuItem = nullptr;
-    QAction* Exit_MenuItem = nullptr;
-    QMenu* Help1_MenuItem = nullptr;
-    QAction* Help2_MenuItem = nullptr;
-    QAction* Tips_MenuItem = nullptr;
-    QAction* About_MenuItem = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* NewP_MenuItem = nullptr;
-    QAction* StatusP_MenuItem = nullptr;
-    QAction* N1 = nullptr;
-    QAction* N2 = nullptr;
-    QAction* N3 = nullptr;
-    QAction* N4 = nullptr;
-    QAction* N5 = nullptr;
-    QAction* N6 = nullptr;
-    QAction* N7 = nullptr;
-    TPlayField* PlayField = nullptr;
-    // The context menu a right click shows; null while a game runs.
-    QMenu* PopupMenu = nullptr;
-
+    // The pacing call, on the main thread about every 10 ms: a step when one is due, and
+    // during a game the pointer check before it.
+    void GameTimerTimer();
     // Where the pacing reads the time, in unsigned 32-bit ms; a steady clock unless replaced.
-    std::function<uint32_t()> Clock;
+    void SetClock(std::function<uint32_t()> clock) { this->clock = std::move(clock); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -118,22 +65,82 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // One of the three options edited as a number in the value dialog.
+    struct TNumberOption {
+        const char* Caption; // the dialog's caption and prompt, translated when shown
+        const char* Prompt;
+        int32_t Low;
+        int32_t High;
+        int32_t (*Get)(const TGameForm&);
+        void (*Set)(TGameForm&, int32_t);
+    };
+    static const TNumberOption ForkCountOption, DishCountOption, SpeedOption;
+
     void CreateMenus();
+    // A menu item that runs `command` after ending a running game, as every command does.
+    QAction* AddCommand(QMenu* menu, const char* name, const QString& caption,
+                        void (TGameForm::*command)(), const QKeySequence& shortcut = {});
+
+    // Event handlers.
+    void ApplicationDeactivate();
+    void GameSystemModeChange();
     // Whether the pointer is on the play field right now.
     bool PointerOnField() const;
-
-    int32_t FSpeed = 100;
-    bool FSenseMouseUp = false;
-    bool FRestorePosition = false;
-    TStepPacer FPacer;
     // Moves the frame to a restored position once the window manager has framed the window.
     void PlaceFrame();
+
+    // Menu commands.
+    void NewGame();
+    void ShowStatus();
+    void ClearHighScore();
+    void EditNumberOption(const TNumberOption& option);
+    void EditForkCount() { EditNumberOption(ForkCountOption); }
+    void EditDishCount() { EditNumberOption(DishCountOption); }
+    void EditSpeed() { EditNumberOption(SpeedOption); }
+    void ToggleSenseMouseUp();
+    void ToggleRestorePosition();
+    void TogglePlaySound();
+    void ConfirmDefaults();
+    void Exit();
+    void ShowHelp();
+    void ShowTips();
+    void ShowAbout();
+
+    // The settings file.
+    void LoadSettings();
+    void SaveSettings();
+    void ApplyDefaults();
+    // Every setting but the window position, and the menu check marks.
+    void ApplySettings(const TSettingsValue& value);
+
+    TImageList sprites;
+    TGame game;
+    TValueDialog valueDialog;
+    TPlayField* playField = nullptr;
+    QMenu* gameMenu = nullptr;
+    QMenu* optionsMenu = nullptr;
+    QMenu* helpMenu = nullptr;
+    QMenu* contextMenu = nullptr;
+    QAction* senseMouseUpAction = nullptr;
+    QAction* restorePositionAction = nullptr;
+    QAction* playSoundAction = nullptr;
+
+    int32_t speed = 100;
+    bool senseMouseUp = false;
+    bool restorePosition = false;
+    std::function<uint32_t()> clock;
+    TStepPacer pacer;
+
     // A restored frame position still to be applied, and the timer that waits for the frame.
     // Without a top edge the window keeps the one the system gives it.
-    std::optional<int32_t> FPendingLeft;
-    std::optional<int32_t> FPendingTop;
-    QTimer FramePlacer;
-    int FPlacerTicks = 0;
+    std::optional<int32_t> pendingLeft;
+    std::optional<int32_t> pendingTop;
+    QTimer framePlacer;
+    int placerTicks = 0;
+
+    // Declared last so that it stops first: no pacing call may reach a freed member.
+    TGameTimer timer;
 };
 
-extern TGameForm* GameForm;
+// The executable's folder followed by the help page's name.
+QString HelpFileName();

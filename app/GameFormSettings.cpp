@@ -6,17 +6,14 @@
 #include "app/MessageBox.h"
 #include "app/SettingsLocation.h"
 #include "app/SettingsValue.h"
-#include "game/GameSystem.h"
 #include "platform/Application.h"
 #include "platform/IniFile.h"
-#include "view/GameSound.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
-#include <QWindow>
+#include <algorithm>
 
 namespace {
 
@@ -39,15 +36,25 @@ bool CanPlaceWindows() {
 
 } // namespace
 
+void TGameForm::ApplySettings(const TSettingsValue& value) {
+    SetSpeed(value.Speed);
+    SetSenseMouseUp(value.SenseMouseUp);
+    SetRestorePosition(value.RestorePosition);
+    GameSystem->HighScore = value.HighScore;
+    GameSystem->Options.ForkCount = std::min(value.ForkCount, MaxLoadedCount);
+    GameSystem->Options.DishCount = std::min(value.DishCount, MaxLoadedCount);
+    GameSound->Enabled = value.PlaySound;
+    UpdateMenuChecks();
+}
+
+void TGameForm::ApplyDefaults() { ApplySettings(TSettingsValue()); }
+
 void TGameForm::LoadSettings() {
     TSettingsValue value;
     bool loaded = false;
     try {
         TMemIniFile ini(SettingsFiles().Load);
-        loaded = ini.Load() &&
-                 ReadSettingsValue(ini.ReadString(SettingsSection.toStdString(),
-                                                  SettingsKey.toStdString(), std::string_view()),
-                                   value);
+        loaded = ini.Load() && ReadSettingsValue(ReadSettingsEntry(ini), value);
     } catch (...) {
         loaded = false;
     }
@@ -69,23 +76,11 @@ void TGameForm::LoadSettings() {
             // is shown. Before that the frame is unknown and the window system puts the client
             // area there: PlaceFrame moves the frame to it once the frame is known.
             if (value.Top) move(window.topLeft());
-            FPendingLeft = value.Left;
-            FPendingTop = value.Top;
+            pendingLeft = value.Left;
+            pendingTop = value.Top;
         }
     }
-
-    if (!loaded) {
-        ApplyDefaults();
-        return;
-    }
-    SetSpeed(value.Speed);
-    SetSenseMouseUp(value.SenseMouseUp);
-    SetRestorePosition(value.RestorePosition);
-    GameSystem->HighScore = value.HighScore;
-    GameSystem->Options.ForkCount = std::min(value.ForkCount, MaxLoadedCount);
-    GameSystem->Options.DishCount = std::min(value.DishCount, MaxLoadedCount);
-    GameSound->Enabled = value.PlaySound;
-    UpdateMenuChecks();
+    ApplySettings(loaded ? value : TSettingsValue());
 }
 
 void TGameForm::SaveSettings() {
@@ -104,30 +99,15 @@ void TGameForm::SaveSettings() {
         value.Left = x();
         value.Top = y();
         if (std::optional<TMemIniFile> ini = OpenSettingsForSaving(files)) {
-            ini->WriteString(SettingsSection.toStdString(), SettingsKey.toStdString(),
-                             SettingsValueText(value));
+            WriteSettingsEntry(*ini, value);
             saved = ini->Save();
         }
     } catch (...) {
     }
     // The player would otherwise find the options and the high score gone at the next start.
     if (!saved)
-        MessageBox(QCoreApplication::translate("TGameForm",
-                                               "Your options and high score could not be saved "
-                                               "to %1.\n\nCheck that its folder can be written "
-                                               "to and that the disk is not full.")
+        MessageBox(tr("Your options and high score could not be saved to %1.\n\nCheck that its "
+                      "folder can be written to and that the disk is not full.")
                        .arg(QDir::toNativeSeparators(files.Save)),
                    Application->Title(), MB_OK | MB_ICONWARNING);
-}
-
-void TGameForm::ApplyDefaults() {
-    SetSpeed(100);
-    SetSenseMouseUp(false);
-    SetRestorePosition(true);
-    GameSystem->HighScore = 0;
-    const TGameOptions defaults;
-    GameSystem->Options.ForkCount = defaults.ForkCount;
-    GameSystem->Options.DishCount = defaults.DishCount;
-    GameSound->Enabled = true;
-    UpdateMenuChecks();
 }

@@ -8,9 +8,7 @@
 #include <QMetaObject>
 #include <exception>
 
-TGameTimer* GameTimer = nullptr;
-
-TGameTimer::TGameTimer(bool CreateSuspended, TNotifyEvent OnTimer, uint32_t Interval)
+TGameTimer::TGameTimer(bool CreateSuspended, std::function<void()> OnTimer, uint32_t Interval)
     : Interval(Interval), OnTimer(std::move(OnTimer)) {
     if (!CreateSuspended) Resume();
 }
@@ -45,7 +43,7 @@ void TGameTimer::DoTimer() {
     // could hardly close the program. The thread waits for this call, so no other comes
     // meanwhile.
     try {
-        OnTimer(this);
+        OnTimer();
     } catch (const std::exception& e) {
         Terminate();
         ShowException(QString::fromLocal8Bit(e.what()));

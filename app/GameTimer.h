@@ -2,15 +2,15 @@
 // waiting until that call is done; and the rule that lets a game step through only when due.
 #pragma once
 
-#include "platform/Types.h"
-
 #include <QThread>
 #include <cstdint>
+#include <functional>
 
-class TGameTimer : public QThread, public TObject {
+class TGameTimer : public QThread {
 public:
     // Created suspended when asked: the thread runs only after Resume.
-    TGameTimer(bool CreateSuspended, TNotifyEvent OnTimer, uint32_t Interval);
+    TGameTimer(bool CreateSuspended, std::function<void()> OnTimer, uint32_t Interval);
+    // Stops the thread first if it still runs.
     ~TGameTimer() override;
 
     void Resume();
@@ -23,7 +23,7 @@ public:
 
     const uint32_t Interval; // ms between the end of one call and the next request
     // Runs on the main thread only, so the main thread may rebind it between calls.
-    TNotifyEvent OnTimer;
+    std::function<void()> OnTimer;
 
 protected:
     // The loop: have DoTimer run on the main thread and wait for it, then sleep Interval.
@@ -32,8 +32,6 @@ protected:
 private:
     void DoTimer();
 };
-
-extern TGameTimer* GameTimer;
 
 // When a game step is due: steps fall on whole multiples of Speed ms on the clock, each put off
 // by the lateness of the step before, so lateness never accumulates. Times are unsigned 32-bit

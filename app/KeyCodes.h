@@ -1,10 +1,10 @@
-// Qt keys as the classic virtual-key codes that the game and its menus speak.
+// Qt keys as the virtual-key codes that the game reacts to.
 #pragma once
 
 #include <cstdint>
 
 class QKeyEvent;
 
-// The virtual-key code of a key event (Space 32, Enter and keypad Enter 13, F1 112, letters and
-// digits as their upper-case characters), or 0 for a key that has none.
+// The virtual-key code of a key the game reads (Space 32, Enter and keypad Enter 13), or 0 for
+// any other key: the game ignores every other code.
 uint16_t VirtualKeyOf(const QKeyEvent* event);

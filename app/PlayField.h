@@ -10,6 +10,8 @@
 class QPainter;
 
 class TPlayField : public QWidget, public TFormCanvas {
+    Q_OBJECT
+
 public:
     explicit TPlayField(QWidget* parent);
 

@@ -3,6 +3,7 @@
 
 #include "platform/CommaText.h"
 #include "platform/Convert.h"
+#include "platform/IniFile.h"
 
 #include <vector>
 
@@ -38,4 +39,12 @@ std::string SettingsValueText(const TSettingsValue& value) {
                           IntToStr(value.ForkCount), IntToStr(value.DishCount),
                           BoolToStr(value.PlaySound), IntToStr(value.Left.value_or(0)),
                           IntToStr(value.Top.value_or(0)), std::string()});
+}
+
+std::string ReadSettingsEntry(const TMemIniFile& ini) {
+    return ini.ReadString(SettingsSection, SettingsKey, std::string_view());
+}
+
+void WriteSettingsEntry(TMemIniFile& ini, const TSettingsValue& value) {
+    ini.WriteString(SettingsSection, SettingsKey, SettingsValueText(value));
 }

@@ -7,6 +7,13 @@
 #include <string>
 #include <string_view>
 
+class TMemIniFile;
+
+// Where the value stands in the settings file.
+constexpr std::string_view SettingsSection = "Settings";
+constexpr std::string_view SettingsKey = "Values";
+
+// The defaults are what a missing or broken file gives.
 struct TSettingsValue {
     int32_t Speed = 100;          // ms per game step
     bool SenseMouseUp = false;    // click on button release
@@ -28,3 +35,8 @@ bool ReadSettingsValue(std::string_view text, TSettingsValue& value);
 
 // All ten items: the fields in order, the position (0 where unknown), and an empty last item.
 std::string SettingsValueText(const TSettingsValue& value);
+
+// The value's text in an ini file, empty when the section or key is missing; and the value
+// written there, replacing the entry where it stands or adding it at the end of its section.
+std::string ReadSettingsEntry(const TMemIniFile& ini);
+void WriteSettingsEntry(TMemIniFile& ini, const TSettingsValue& value);

@@ -6,8 +6,6 @@
 #include <QPushButton>
 #include <QRect>
 
-TValueDialog* ValueDialog = nullptr;
-
 namespace {
 
 // The form was laid out at 120 pixels per inch; Qt's logical pixels are 96 per inch (it scales
@@ -23,9 +21,9 @@ QRect DesignRect(int left, int top, int width, int height) {
 } // namespace
 
 TValueDialog::TValueDialog(QWidget* parent)
-    : QDialog(parent), Button1(new QPushButton(tr("OK"), this)),
-      Button2(new QPushButton(tr("Cancel"), this)), Label1(new QLabel(this)),
-      Edit1(new QLineEdit(this)) {
+    : QDialog(parent), okButton(new QPushButton(tr("OK"), this)),
+      cancelButton(new QPushButton(tr("Cancel"), this)), promptLabel(new QLabel(this)),
+      valueEdit(new QLineEdit(this)) {
     // A dialog frame: a title and a close box, neither resizable nor minimisable.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -34,46 +32,50 @@ TValueDialog::TValueDialog(QWidget* parent)
     setFont(font);
     setFixedSize(Scaled(449), Scaled(121));
 
-    Button1->setGeometry(DesignRect(344, 8, 97, 33));
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setGeometry(DesignRect(344, 8, 97, 33));
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
     // Esc and the close box reject through QDialog itself.
-    Button2->setGeometry(DesignRect(344, 48, 97, 33));
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton->setGeometry(DesignRect(344, 48, 97, 33));
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    Label1->setGeometry(DesignRect(8, 8, 321, 73));
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setWordWrap(true);
+    promptLabel->setObjectName(QStringLiteral("promptLabel"));
+    promptLabel->setGeometry(DesignRect(8, 8, 321, 73));
+    promptLabel->setTextFormat(Qt::PlainText);
+    promptLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    promptLabel->setWordWrap(true);
 
-    Edit1->setGeometry(DesignRect(8, 88, 321, 25));
+    valueEdit->setObjectName(QStringLiteral("valueEdit"));
+    valueEdit->setGeometry(DesignRect(8, 88, 321, 25));
 
-    setTabOrder(Button1, Button2);
-    setTabOrder(Button2, Edit1);
+    setTabOrder(okButton, cancelButton);
+    setTabOrder(cancelButton, valueEdit);
 }
 
 bool TValueDialog::InputValue(const QString& caption, const QString& prompt, QString& value) {
     setWindowTitle(caption);
-    Label1->setText(prompt);
-    Edit1->setText(value);
-    if (FLastFramePosition) {
+    promptLabel->setText(prompt);
+    valueEdit->setText(value);
+    if (lastFramePosition) {
         // Opens exactly where it closed, wherever the user moved it. QDialog centres itself on
         // every show unless the program placed it. Placing a hidden window that was shown
         // before depends on whether Qt still knows its old frame, which the window manager
         // takes away once it is hidden: the frame came back one title bar lower now and then.
         // A new native window is placed by its frame corner, exactly as at the first show.
         destroy();
-        move(*FLastFramePosition);
+        move(*lastFramePosition);
     }
     const bool accepted = exec() == QDialog::Accepted;
-    if (accepted) value = Edit1->text();
+    if (accepted) value = valueEdit->text();
     return accepted;
 }
 
 void TValueDialog::done(int result) {
     // Still shown, so the frame is known.
-    FLastFramePosition = pos();
+    lastFramePosition = pos();
     QDialog::done(result);
 }
 
@@ -83,6 +85,6 @@ void TValueDialog::showEvent(QShowEvent* event) {
 }
 
 void TValueDialog::FormShow() {
-    Edit1->selectAll();
-    Edit1->setFocus();
+    valueEdit->selectAll();
+    valueEdit->setFocus();
 }

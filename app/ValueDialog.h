@@ -9,8 +9,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// Edits one value as text; the callers convert and range-limit it themselves. The program
-// creates one instance after the main window and shows it again for every call.
+// Edits one value as text; the callers convert and range-limit it themselves. The main window
+// keeps one instance and shows it again for every call.
 class TValueDialog : public QDialog {
     Q_OBJECT
 
@@ -22,22 +22,19 @@ public:
     // with OK or Enter; returns false and leaves value alone on Cancel, Esc or the close box.
     bool InputValue(const QString& caption, const QString& prompt, QString& value);
 
-    QPushButton* Button1; // OK: the default button
-    QPushButton* Button2; // Cancel
-    QLabel* Label1;       // the prompt; wraps at word boundaries, clipped to its fixed size
-    QLineEdit* Edit1;
-
     void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
     // Selects the whole text of the edit box and focuses it, so typing replaces the value.
     void FormShow();
 
-private:
+    QPushButton* okButton;     // the default button
+    QPushButton* cancelButton;
+    QLabel* promptLabel;       // wraps at word boundaries, clipped to its fixed size
+    QLineEdit* valueEdit;
     // Where the frame stood when the dialog last closed; none before the first show.
-    std::optional<QPoint> FLastFramePosition;
+    std::optional<QPoint> lastFramePosition;
 };
-
-// The program's instance; null until the program entry creates it.
-extern TValueDialog* ValueDialog;

@@ -1,34 +1,35 @@
-// Program entry: the application, the main window, the value dialog and the message loop.
+// Program entry: the application, the main window and the event loop.
 #include "app/GameApplication.h"
 #include "app/GameForm.h"
 #include "app/QuitSignals.h"
-#include "app/ValueDialog.h"
 
 #include <exception>
 
+#ifndef PLATTERDASH_APP_ID
+#define PLATTERDASH_APP_ID "platterdash"
+#endif
+
 int main(int argc, char** argv) {
     TGameApplication app(argc, argv);
-    // Lets desktops match the window to the installed desktop entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("platterdash"));
+    // The X11 window class, which desktops match against the entry's StartupWMClass, whatever
+    // name the program was started by (Qt would take the command's name, such as the installed
+    // link "platterdash"). It also names the per-user settings folder (~/.config/Platterdash):
+    // changing it would lose every player's settings.
+    QCoreApplication::setApplicationName(QStringLiteral("Platterdash"));
+    // The Wayland app id: the installed desktop entry's name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PLATTERDASH_APP_ID));
     try {
-        // The first window created is the main one.
-        GameForm = new TGameForm;
-        ValueDialog = new TValueDialog;
-        GameForm->show();
+        TGameForm form;
+        form.show();
         // Logout, shutdown and `kill` close the game as its close box does, so the settings
-        // are saved; quitting closes every window first. The end of a desktop session arrives
+        // are saved: quitting closes every window first. The end of a desktop session arrives
         // as the same quit.
         TQuitSignals quitSignals([] { QCoreApplication::quit(); });
-        app.exec();
+        return app.exec();
     } catch (const std::exception& e) {
         ShowException(QString::fromLocal8Bit(e.what()));
     } catch (...) {
         ShowException(QString());
     }
-    // Torn down as the application frees its forms: last created first.
-    delete ValueDialog;
-    ValueDialog = nullptr;
-    delete GameForm;
-    GameForm = nullptr;
-    return 0;
+    return 1;
 }

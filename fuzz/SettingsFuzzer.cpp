@@ -8,12 +8,9 @@
 
 namespace {
 
-constexpr std::string_view Section = "Settings";
-constexpr std::string_view Key = "Values";
-
 TSettingsValue Load(const TMemIniFile& ini, bool& ok) {
     TSettingsValue value;
-    ok = ReadSettingsValue(ini.ReadString(Section, Key, std::string_view()), value);
+    ok = ReadSettingsValue(ReadSettingsEntry(ini), value);
     return value;
 }
 
@@ -29,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     applied.Left = applied.Left.value_or(120);
     applied.Top = applied.Top.value_or(80);
 
-    const std::string value = SettingsValueText(applied);
-    ini.WriteString(Section, Key, value);
+    const TSettingsValue written = applied;
+    WriteSettingsEntry(ini, written);
     const std::string saved = ini.Text();
 
     // The position is read back only where it is restored.
@@ -42,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!(back == applied)) std::abort();
 
     // Saving the reloaded file again changes nothing.
-    again.WriteString(Section, Key, value);
+    WriteSettingsEntry(again, written);
     if (again.Text() != saved) std::abort();
     return 0;
 }

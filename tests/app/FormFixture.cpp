@@ -3,6 +3,7 @@
 
 #include "app/GameForm.h"
 #include "app/PlayField.h"
+#include "app/SettingsLocation.h"
 #include "app/ValueDialog.h"
 #include "platform/Application.h"
 
@@ -13,12 +14,13 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
 
 QString SettingsPath() {
-    return SettingsFileName();
+    return TApplication::ExeDir() + QStringLiteral("Settings.ini");
 }
 
 std::optional<QByteArray> ReadSettings() {
@@ -74,8 +76,8 @@ void TModalScript::Poll() {
     TShownModal shown;
     if (auto* dialog = qobject_cast<TValueDialog*>(modal)) {
         shown.IsDialog = true;
-        shown.Text = dialog->Label1->text();
-        shown.Value = dialog->Edit1->text();
+        shown.Text = DialogPart<QLabel>(dialog, "promptLabel")->text();
+        shown.Value = DialogPart<QLineEdit>(dialog, "valueEdit")->text();
     } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         shown.Text = box->text();
         shown.Icon = box->icon();
@@ -100,7 +102,7 @@ namespace {
 
 QAbstractButton* ButtonOf(QWidget* modal, bool ok) {
     if (auto* dialog = qobject_cast<TValueDialog*>(modal))
-        return ok ? dialog->Button1 : dialog->Button2;
+        return DialogPart<QPushButton>(dialog, ok ? "okButton" : "cancelButton");
     if (auto* box = qobject_cast<QMessageBox*>(modal))
         return box->button(ok ? QMessageBox::Ok : QMessageBox::Cancel);
     return nullptr;
@@ -138,8 +140,8 @@ TModalScript::TAnswer EnterValue(const QString& text) {
             PressEscape()(modal);
             return;
         }
-        dialog->Edit1->setText(text);
-        QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+        DialogPart<QLineEdit>(dialog, "valueEdit")->setText(text);
+        QTest::mouseClick(DialogPart<QPushButton>(dialog, "okButton"), Qt::LeftButton);
     };
 }
 
@@ -159,6 +161,22 @@ void THelpOpener::Open(const QUrl& url) {
 
 // ---- the window
 
+TGameForm* GameForm = nullptr;
+
+QAction* Action(const char* name) {
+    auto* action = GameForm->findChild<QAction*>(QLatin1String(name));
+    EXPECT_NE(action, nullptr) << "no action " << name;
+    return action;
+}
+
+QMenu* Menu(const char* name) {
+    auto* menu = GameForm->findChild<QMenu*>(QLatin1String(name));
+    EXPECT_NE(menu, nullptr) << "no menu " << name;
+    return menu;
+}
+
+TPlayField* Field() { return GameForm->findChild<TPlayField*>(); }
+
 void FormTest::SetUp() {
     RemoveSettings();
 }
@@ -169,19 +187,15 @@ void FormTest::TearDown() {
 }
 
 void FormTest::OpenForm() {
-    GameForm = new TGameForm;
+    GameForm = new TGameForm(std::make_unique<TRecordingSound>());
+    Sound = static_cast<TRecordingSound*>(GameSound);
     // The pacing thread's first call can only run once events are served, so it already
     // finds this clock, which stands still: it steps once, and never again.
     Paced = false;
-    GameForm->Clock = [this] {
+    GameForm->SetClock([this] {
         Paced = true;
         return Now;
-    };
-    ValueDialog = new TValueDialog;
-    Sound = new TRecordingSound;
-    Sound->Enabled = GameSound->Enabled;
-    delete GameSound;
-    GameSound = Sound;
+    });
     GameForm->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(GameForm));
     // That first step must be over before a test starts a game: in a game it would find the
@@ -190,8 +204,6 @@ void FormTest::OpenForm() {
 }
 
 void FormTest::CloseForm() {
-    delete ValueDialog;
-    ValueDialog = nullptr;
     delete GameForm;
     GameForm = nullptr;
     Sound = nullptr;
@@ -213,7 +225,7 @@ void FormTest::WaitActive() {
 }
 
 QPoint FormTest::WindowPoint(int x, int y) const {
-    return GameForm->PlayField->mapTo(GameForm, QPoint(x, y));
+    return Field()->mapTo(GameForm, QPoint(x, y));
 }
 
 void FormTest::Press(Qt::MouseButton button, int x, int y) {

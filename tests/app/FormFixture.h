@@ -12,6 +12,7 @@
 #include <QString>
 #include <QTimer>
 #include <QUrl>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -20,7 +21,25 @@
 #include <optional>
 #include <vector>
 
+class QAction;
+class QMenu;
 class QWidget;
+class TGameForm;
+class TPlayField;
+
+// The window under test, built by OpenForm.
+extern TGameForm* GameForm;
+// Its menus, items and play field, by the object names the window gives them.
+QAction* Action(const char* name);
+QMenu* Menu(const char* name);
+TPlayField* Field();
+
+// A named part of the value dialog.
+template <class T> T* DialogPart(QWidget* dialog, const char* name) {
+    T* part = dialog->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(part, nullptr) << "no " << name << " in the dialog";
+    return part;
+}
 
 // The settings file and help page of the test program's own folder.
 QString SettingsPath();

@@ -3,7 +3,6 @@
 
 #include "app/GameForm.h"
 #include "app/PlayField.h"
-#include "app/ValueDialog.h"
 #include "game/MarkUnit.h"
 #include "platform/Application.h"
 
@@ -41,11 +40,11 @@ TEST_F(GameFormTest, TitledFixedWindowAroundThePlayField) {
     EXPECT_EQ(GameForm->windowTitle(), "Platterdash");
     EXPECT_EQ(Application->Title(), "Platterdash");
 
-    EXPECT_EQ(GameForm->PlayField->size(), QSize(384, 320));
-    EXPECT_EQ(GameForm->centralWidget(), GameForm->PlayField);
+    EXPECT_EQ(Field()->size(), QSize(384, 320));
+    EXPECT_EQ(GameForm->centralWidget(), Field());
     // The play field is the whole client area below the menu bar.
     EXPECT_EQ(GameForm->size(), QSize(384, GameForm->menuBar()->height() + 320));
-    EXPECT_EQ(GameForm->PlayField->mapTo(GameForm, QPoint(0, 0)),
+    EXPECT_EQ(Field()->mapTo(GameForm, QPoint(0, 0)),
               QPoint(0, GameForm->menuBar()->height()));
 
     EXPECT_FALSE(GameForm->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -127,9 +126,9 @@ TEST_F(GameFormTest, RightAndMiddleButtonsNeverReachTheGame) {
 // the game is over the same right click shows it.
 TEST_F(GameFormTest, ContextMenuOnlyOutsideAGame) {
     OpenForm();
-    EXPECT_EQ(GameForm->PopupMenu, GameForm->PopupMenu1);
+    EXPECT_EQ(GameForm->contextMenuPolicy(), Qt::DefaultContextMenu);
     StartGame();
-    EXPECT_EQ(GameForm->PopupMenu, nullptr);
+    EXPECT_EQ(GameForm->contextMenuPolicy(), Qt::PreventContextMenu);
     const QPoint bare = BareTablePoint();
     Click(Qt::RightButton, bare.x(), bare.y());
     QTest::qWait(10);
@@ -137,17 +136,17 @@ TEST_F(GameFormTest, ContextMenuOnlyOutsideAGame) {
     EXPECT_EQ(GameSystem->Mode, gmPlaying);
 
     GameForm->AbortGame();
-    EXPECT_EQ(GameForm->PopupMenu, GameForm->PopupMenu1);
+    EXPECT_EQ(GameForm->contextMenuPolicy(), Qt::DefaultContextMenu);
     Click(Qt::RightButton, bare.x(), bare.y());
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 1000));
-    EXPECT_EQ(QApplication::activePopupWidget(), GameForm->PopupMenu1);
+    EXPECT_EQ(QApplication::activePopupWidget(), Menu("contextMenu"));
     ClosePopups();
 
     // Entering any other mode puts the menu back.
     for (TGameMode mode : {gmTitle, gmReady, gmGameOver}) {
         StartGame();
         GameSystem->SetMode(mode);
-        EXPECT_EQ(GameForm->PopupMenu, GameForm->PopupMenu1) << int(mode);
+        EXPECT_EQ(GameForm->contextMenuPolicy(), Qt::DefaultContextMenu) << int(mode);
     }
 }
 
@@ -223,25 +222,25 @@ TEST_F(GameFormTest, LeavingThePlayFieldEndsTheGame) {
              EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
          }},
         {"a menu of the menu bar opens",
-         [&] { GameForm->Game_MenuItem->popup(GameForm->mapToGlobal(QPoint(0, 0))); }},
+         [&] { Menu("gameMenu")->popup(GameForm->mapToGlobal(QPoint(0, 0))); }},
         {"an item of an open menu is hovered",
          [&] {
              // The menu opened before the game began; browsing it ends the game.
              GameSystem->SetMode(gmTitle);
-             GameForm->Help1_MenuItem->popup(GameForm->mapToGlobal(QPoint(0, 0)));
-             EXPECT_TRUE(QTest::qWaitForWindowExposed(GameForm->Help1_MenuItem));
+             Menu("helpMenu")->popup(GameForm->mapToGlobal(QPoint(0, 0)));
+             EXPECT_TRUE(QTest::qWaitForWindowExposed(Menu("helpMenu")));
              StartGame();
              GameSystem->Score = 7;
              ASSERT_EQ(GameSystem->Mode, gmPlaying);
-             GameForm->Help1_MenuItem->setActiveAction(GameForm->Tips_MenuItem);
+             Menu("helpMenu")->setActiveAction(Action("tipsAction"));
          }},
         {"Alt gives the menu bar the keyboard",
          [&] {
              Key(Qt::Key_Alt);
-             EXPECT_TRUE(GameForm->MainMenu1->hasFocus());
+             EXPECT_TRUE(GameForm->menuBar()->hasFocus());
          }},
         {"the context menu is about to show",
-         [&] { GameForm->PopupMenu1->popup(GameForm->mapToGlobal(QPoint(50, 50))); }},
+         [&] { Menu("contextMenu")->popup(GameForm->mapToGlobal(QPoint(50, 50))); }},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -257,7 +256,7 @@ TEST_F(GameFormTest, LeavingThePlayFieldEndsTheGame) {
         ClosePopups();
         other.hide();
         GameForm->activateWindow();
-        GameForm->PlayField->setFocus();
+        Field()->setFocus();
         ASSERT_TRUE(QTest::qWaitForWindowActive(GameForm));
     }
 }
@@ -291,71 +290,54 @@ TEST_F(GameFormTest, AudioDeviceOnlyAroundAGame) {
 }
 
 // Teardown: the closing mode is entered while the pacing still runs; a pacing call that comes
-// during the wait still finds every object; the sound, screen and game system go after the
-// thread, in that order; every global ends null.
+// during the wait still finds every object; the pacing has stopped before the sound goes, and
+// the sound goes before the screen and the game system; every access point ends null.
 TEST_F(GameFormTest, TeardownOrder) {
-    OpenForm();
+    struct TRecord {
+        int CallsAfterClosing = 0;
+        bool CallsFoundEverything = true;
+        int CallsWhenSoundFreed = -1;
+        bool ScreenAndSystemOutliveSound = false;
+    } record;
+    // A probe in place of the sound, freed by the window like the real one.
+    struct TProbeSound : TRecordingSound {
+        TRecord* Record = nullptr;
+        int* Calls = nullptr;
+        ~TProbeSound() override {
+            Record->CallsWhenSoundFreed = *Calls;
+            Record->ScreenAndSystemOutliveSound = GameScreen != nullptr && GameSystem != nullptr;
+        }
+    };
+    int calls = 0;
+    auto sound = std::make_unique<TProbeSound>();
+    sound->Record = &record;
+    sound->Calls = &calls;
+    GameForm = new TGameForm(std::move(sound));
+    // Every pacing call reads the clock first.
+    GameForm->SetClock([&] {
+        ++calls;
+        if (GameSystem != nullptr && GameSystem->Mode == gmClosing) {
+            ++record.CallsAfterClosing;
+            record.CallsFoundEverything = record.CallsFoundEverything && GameScreen != nullptr &&
+                                          GameSound != nullptr;
+        }
+        return Now;
+    });
+    GameForm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(GameForm));
     StartGame();
     GameSystem->Score = 50;
     GameSystem->HighScore = 3;
-
-    struct TRecord {
-        bool TimerRunningAtClosing = false;
-        int CallsAfterClosing = 0;
-        bool CallsFoundEverything = true;
-        bool SoundFreedAfterTimer = false;
-        bool ScreenFreedAfterSound = false;
-    } record;
-
-    GameTimer->OnTimer = [&](TObject*) {
-        if (GameSystem == nullptr || GameSystem->Mode != gmClosing) return;
-        ++record.CallsAfterClosing;
-        record.CallsFoundEverything = record.CallsFoundEverything && GameForm != nullptr &&
-                                      GameScreen != nullptr && GameSound != nullptr &&
-                                      GameTimer != nullptr;
-    };
     GameSystem->OnModeChange = [&](TObject*) {
-        if (GameSystem->Mode != gmClosing) return;
-        record.TimerRunningAtClosing = GameTimer != nullptr && GameTimer->isRunning();
         // Long enough for the pacing thread to queue a call that the teardown must serve.
-        QThread::msleep(40);
+        if (GameSystem->Mode == gmClosing) QThread::msleep(40);
     };
-
-    // Probes in place of the sound and the screen, freed by the window like the real ones.
-    struct TProbeSound : TRecordingSound {
-        bool* FreedAfterTimer;
-        ~TProbeSound() override {
-            *FreedAfterTimer =
-                GameTimer == nullptr && GameScreen != nullptr && GameSystem != nullptr;
-        }
-    };
-    struct TProbeScreen : TGameScreen {
-        bool* FreedAfterSound;
-        ~TProbeScreen() override {
-            *FreedAfterSound = GameSound == nullptr && GameSystem != nullptr;
-        }
-    };
-    auto* sound = new TProbeSound;
-    sound->FreedAfterTimer = &record.SoundFreedAfterTimer;
-    delete GameSound;
-    GameSound = sound;
-    Sound = nullptr;
-    auto* screen = new TProbeScreen;
-    screen->FreedAfterSound = &record.ScreenFreedAfterSound;
-    screen->FormCanvas = GameScreen->FormCanvas;
-    screen->ImageList = GameScreen->ImageList;
-    delete GameScreen;
-    GameScreen = screen;
 
     CloseForm();
-    EXPECT_TRUE(record.TimerRunningAtClosing);
     EXPECT_GE(record.CallsAfterClosing, 1);
     EXPECT_TRUE(record.CallsFoundEverything);
-    EXPECT_TRUE(record.SoundFreedAfterTimer);
-    EXPECT_TRUE(record.ScreenFreedAfterSound);
-    EXPECT_EQ(GameForm, nullptr);
-    EXPECT_EQ(ValueDialog, nullptr);
-    EXPECT_EQ(GameTimer, nullptr);
+    EXPECT_EQ(record.CallsWhenSoundFreed, calls) << "a pacing call after the sound was freed";
+    EXPECT_TRUE(record.ScreenAndSystemOutliveSound);
     EXPECT_EQ(GameSound, nullptr);
     EXPECT_EQ(GameScreen, nullptr);
     EXPECT_EQ(GameSystem, nullptr);

@@ -1,8 +1,9 @@
 // Pacing: the step rule on a fake clock, the pointer check, and stopping the real thread.
+#include "FormFixture.h"
+
 #include "app/GameForm.h"
 #include "app/GameTimer.h"
 #include "app/PlayField.h"
-#include "app/ValueDialog.h"
 #include "game/GameSystem.h"
 #include "view/GameScreen.h"
 
@@ -81,25 +82,22 @@ class PacingTest : public ::testing::Test {
 protected:
     PacingTest() {
         GameForm = new TGameForm;
-        ValueDialog = new TValueDialog;
-        GameForm->Clock = [this] { return Now.load(); };
+        GameForm->SetClock([this] { return Now.load(); });
         GameForm->show();
-        QTest::qWaitForWindowExposed(GameForm);
-        GameForm->GameTimerTimer(nullptr); // the first call steps at once
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(GameForm));
+        GameForm->GameTimerTimer(); // the first call steps at once
     }
     ~PacingTest() override {
-        delete ValueDialog;
-        ValueDialog = nullptr;
         delete GameForm;
         GameForm = nullptr;
-        QFile::remove(SettingsFileName());
+        QFile::remove(SettingsPath());
     }
     // Advances the clock by one step and runs the callback.
     void NextStep() {
         Now += uint32_t(GameForm->Speed());
-        GameForm->GameTimerTimer(nullptr);
+        GameForm->GameTimerTimer();
     }
-    void PointerAt(int x, int y) { QCursor::setPos(GameForm->PlayField->mapToGlobal(QPoint(x, y))); }
+    void PointerAt(int x, int y) { QCursor::setPos(Field()->mapToGlobal(QPoint(x, y))); }
 
     std::atomic<uint32_t> Now{100000};
 };
@@ -141,7 +139,7 @@ TEST_F(PacingTest, LeavingAndComingBackBetweenStepsEndsNothing) {
     NextStep();
     PointerAt(500, 500);
     Now += 50;
-    GameForm->GameTimerTimer(nullptr); // not due: the pointer is not looked at
+    GameForm->GameTimerTimer(); // not due: the pointer is not looked at
     PointerAt(120, 120);
     NextStep();
     EXPECT_EQ(GameSystem->Mode, gmPlaying);
@@ -149,7 +147,7 @@ TEST_F(PacingTest, LeavingAndComingBackBetweenStepsEndsNothing) {
 
 TEST(GameTimerThreadTest, StoppingWithACallQueuedReturnsAndRunsNothingAfter) {
     std::atomic<int> calls{0};
-    TGameTimer timer(true, [&calls](TObject*) { ++calls; }, 10);
+    TGameTimer timer(true, [&calls] { ++calls; }, 10);
     EXPECT_FALSE(timer.isRunning());
     QTest::qWait(50);
     EXPECT_EQ(calls, 0); // suspended until resumed
@@ -185,7 +183,7 @@ TEST(GameTimerThreadTest, AFailingCallIsReportedOnceAndPacingStops) {
         }
     });
     closer.start(5);
-    TGameTimer timer(true, [&calls](TObject*) {
+    TGameTimer timer(true, [&calls] {
         if (++calls >= 2) throw std::runtime_error("step failed");
     }, 10);
     timer.Resume();

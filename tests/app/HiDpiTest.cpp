@@ -16,12 +16,12 @@ TEST_F(HiDpiTest, PlayFieldIsScaledByNearestNeighbour) {
     OpenForm();
     StartGame(0, 0);
     GameSystem->Step();
-    const qreal ratio = GameForm->PlayField->devicePixelRatioF();
+    const qreal ratio = Field()->devicePixelRatioF();
     if (ratio == 1.0) GTEST_SKIP() << "runs only on a scaled screen (QT_SCALE_FACTOR=2)";
-    ASSERT_EQ(GameForm->PlayField->width(), 384);
-    ASSERT_EQ(GameForm->PlayField->height(), 320);
+    ASSERT_EQ(Field()->width(), 384);
+    ASSERT_EQ(Field()->height(), 320);
 
-    const QImage shown = GameForm->PlayField->grab().toImage();
+    const QImage shown = Field()->grab().toImage();
     const QImage& field = GameScreen->Bitmap.Image();
     ASSERT_EQ(shown.width(), qRound(384 * ratio));
     const int r = qRound(ratio);

@@ -80,18 +80,18 @@ private:
 TEST_F(MenuCommandTest, MenuTreesCaptionsAndShortcuts) {
     OpenForm();
     std::vector<QString> bar;
-    for (const QAction* action : GameForm->MainMenu1->actions()) bar.push_back(action->text());
+    for (const QAction* action : GameForm->menuBar()->actions()) bar.push_back(action->text());
     EXPECT_EQ(bar, (std::vector<QString>{"&Game", "&Help"}));
-    EXPECT_EQ(Captions(GameForm->Game_MenuItem),
+    EXPECT_EQ(Captions(Menu("gameMenu")),
               (std::vector<QString>{"&New\tF2", "-", "&Status...\tF4", "&Clear...", "-", "&Options",
                                     "-", "E&xit"}));
     EXPECT_EQ(
-        Captions(GameForm->Options_MenuItem),
+        Captions(Menu("optionsMenu")),
         (std::vector<QString>{"&Fork Count...", "&Dish Count...", "&Speed...", "Sense &Mouse Up",
                               "-", "&Restore Position", "&Play Sound", "-", "&Default..."}));
-    EXPECT_EQ(Captions(GameForm->Help1_MenuItem),
+    EXPECT_EQ(Captions(Menu("helpMenu")),
               (std::vector<QString>{"&Help\tF1", "&Tips...", "-", "&About..."}));
-    EXPECT_EQ(Captions(GameForm->PopupMenu1), (std::vector<QString>{"&New", "-", "&Status..."}));
+    EXPECT_EQ(Captions(Menu("contextMenu")), (std::vector<QString>{"&New", "-", "&Status..."}));
 }
 
 // Every box: its text as shown, its caption, icon and buttons.
@@ -108,22 +108,22 @@ TEST_F(MenuCommandTest, MessageBoxTexts) {
         QMessageBox::StandardButtons Buttons;
     };
     const TCase cases[] = {
-        {GameForm->Status_MenuItem, "Status", "High-Score: 1234", QMessageBox::Information, ok},
-        {GameForm->StatusP_MenuItem, "Status", "High-Score: 1234", QMessageBox::Information, ok},
-        {GameForm->Clear_MenuItem, "Clear", "Clearing high-score.\n\nSure?", QMessageBox::Question,
+        {Action("statusAction"), "Status", "High-Score: 1234", QMessageBox::Information, ok},
+        {Action("contextStatusAction"), "Status", "High-Score: 1234", QMessageBox::Information, ok},
+        {Action("clearAction"), "Clear", "Clearing high-score.\n\nSure?", QMessageBox::Question,
          okCancel},
-        {GameForm->Default_MenuItem, "Default",
+        {Action("defaultsAction"), "Default",
          "Applying default settings.\n\nHigh-score will be cleared.\n\nSure?",
          QMessageBox::Question, okCancel},
-        {GameForm->Help2_MenuItem, "Help", "Opening HTML help file.\n\nSure?",
+        {Action("helpAction"), "Help", "Opening HTML help file.\n\nSure?",
          QMessageBox::Question, okCancel},
-        {GameForm->Tips_MenuItem, "Tips",
+        {Action("tipsAction"), "Tips",
          "[Rules]\nOne point for clicking a dish.\nAnother fork comes up for clicking the table.\n"
          "Game over for clicking a fork.\nGame over when mouse pointer is out of the game "
          "screen.\n\n"
          "[Tips]\nTo start the game, press Space key or Enter key.",
          QMessageBox::Information, ok},
-        {GameForm->About_MenuItem, "About", QString(AboutText).replace("\r\n", "\n"),
+        {Action("aboutAction"), "About", TGameForm::AboutText().replace("\r\n", "\n"),
          QMessageBox::Information, ok},
     };
     for (const TCase& c : cases) {
@@ -139,7 +139,7 @@ TEST_F(MenuCommandTest, MessageBoxTexts) {
         EXPECT_EQ(box.Buttons, c.Buttons);
     }
     EXPECT_EQ(GameSystem->HighScore, 1234) << "Esc declined Clear and Default";
-    EXPECT_TRUE(AboutText.startsWith("Platterdash\r\n"));
+    EXPECT_TRUE(TGameForm::AboutText().startsWith("Platterdash\r\n"));
 }
 
 // The three number options: the dialog shows the current value; the text is converted, and
@@ -183,9 +183,9 @@ TEST_F(MenuCommandTest, NumberOptionsConvertAndClamp) {
         QString Title;
         QString Prompt;
     } options[] = {
-        {GameForm->ForkCount_MenuItem, "Fork Count", "Enter fork count. (0-32)"},
-        {GameForm->DishCount_MenuItem, "Dish Count", "Enter dish count. (1-32)"},
-        {GameForm->Speed_MenuItem, "Speed", "Enter game speed. (10-1000 ms)"},
+        {Action("forkCountAction"), "Fork Count", "Enter fork count. (0-32)"},
+        {Action("dishCountAction"), "Dish Count", "Enter dish count. (1-32)"},
+        {Action("speedAction"), "Speed", "Enter game speed. (10-1000 ms)"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "option " << c.Option << " from " << c.Current
@@ -213,11 +213,11 @@ TEST_F(MenuCommandTest, CancelledNumberOptionChangesNothing) {
     GameSystem->Options.DishCount = 0;
     GameForm->SetSpeed(5);
     const auto editThenCancel = [](QWidget* modal) {
-        qobject_cast<TValueDialog*>(modal)->Edit1->setText("20");
+        DialogPart<QLineEdit>(modal, "valueEdit")->setText("20");
         PressCancel()(modal);
     };
     for (QAction* item :
-         {GameForm->ForkCount_MenuItem, GameForm->DishCount_MenuItem, GameForm->Speed_MenuItem}) {
+         {Action("forkCountAction"), Action("dishCountAction"), Action("speedAction")}) {
         TModalScript script({editThenCancel, PressEscape()});
         item->trigger();
         item->trigger();
@@ -231,21 +231,21 @@ TEST_F(MenuCommandTest, CancelledNumberOptionChangesNothing) {
 TEST_F(MenuCommandTest, ChecksFollowTheSwitches) {
     OpenForm();
     // No settings file: defaults, where only the position and sound switches are on.
-    EXPECT_FALSE(GameForm->SenseMouseUp_MenuItem->isChecked());
-    EXPECT_TRUE(GameForm->RestorePosition_MenuItem->isChecked());
-    EXPECT_TRUE(GameForm->PlaySound_MenuItem->isChecked());
-    for (QAction* item : GameForm->Options_MenuItem->actions())
-        if (item != GameForm->SenseMouseUp_MenuItem && item != GameForm->RestorePosition_MenuItem &&
-            item != GameForm->PlaySound_MenuItem)
+    EXPECT_FALSE(Action("senseMouseUpAction")->isChecked());
+    EXPECT_TRUE(Action("restorePositionAction")->isChecked());
+    EXPECT_TRUE(Action("playSoundAction")->isChecked());
+    for (QAction* item : Menu("optionsMenu")->actions())
+        if (item != Action("senseMouseUpAction") && item != Action("restorePositionAction") &&
+            item != Action("playSoundAction"))
             EXPECT_FALSE(item->isCheckable()) << item->text().toStdString();
 
     const struct {
         QAction* Item;
         std::function<bool()> Value;
     } switches[] = {
-        {GameForm->SenseMouseUp_MenuItem, [] { return GameForm->SenseMouseUp(); }},
-        {GameForm->RestorePosition_MenuItem, [] { return GameForm->RestorePosition(); }},
-        {GameForm->PlaySound_MenuItem, [] { return GameSound->Enabled; }},
+        {Action("senseMouseUpAction"), [] { return GameForm->SenseMouseUp(); }},
+        {Action("restorePositionAction"), [] { return GameForm->RestorePosition(); }},
+        {Action("playSoundAction"), [] { return GameSound->Enabled; }},
     };
     for (const auto& s : switches) {
         SCOPED_TRACE(s.Item->text().toStdString());
@@ -259,7 +259,7 @@ TEST_F(MenuCommandTest, ChecksFollowTheSwitches) {
     }
 
     // Sound off silences the very next cue.
-    GameForm->PlaySound_MenuItem->trigger();
+    Action("playSoundAction")->trigger();
     StartGame();
     Sound->Played.clear();
     GameForm->AbortGame();
@@ -286,22 +286,22 @@ TEST_F(MenuCommandTest, DefaultConfirmedOrDeclined) {
         EXPECT_EQ(GameSystem->Options.ForkCount, 3);
         EXPECT_EQ(GameSystem->Options.DishCount, 4);
         EXPECT_FALSE(GameSound->Enabled);
-        EXPECT_TRUE(GameForm->SenseMouseUp_MenuItem->isChecked());
-        EXPECT_FALSE(GameForm->RestorePosition_MenuItem->isChecked());
-        EXPECT_FALSE(GameForm->PlaySound_MenuItem->isChecked());
+        EXPECT_TRUE(Action("senseMouseUpAction")->isChecked());
+        EXPECT_FALSE(Action("restorePositionAction")->isChecked());
+        EXPECT_FALSE(Action("playSoundAction")->isChecked());
     };
     GameForm->move(GameForm->pos() + QPoint(17, 9));
     const QPoint position = GameForm->pos();
     setOwnValues();
     for (const auto& decline : {PressCancel(), PressEscape()}) {
         TModalScript script({decline});
-        GameForm->Default_MenuItem->trigger();
+        Action("defaultsAction")->trigger();
         EXPECT_EQ(script.Shown.size(), 1u);
         expectOwnValues();
     }
 
     TModalScript script({PressOk()});
-    GameForm->Default_MenuItem->trigger();
+    Action("defaultsAction")->trigger();
     EXPECT_EQ(script.Shown.size(), 1u);
     EXPECT_EQ(GameForm->Speed(), 100);
     EXPECT_FALSE(GameForm->SenseMouseUp());
@@ -310,9 +310,9 @@ TEST_F(MenuCommandTest, DefaultConfirmedOrDeclined) {
     EXPECT_EQ(GameSystem->Options.ForkCount, 6);
     EXPECT_EQ(GameSystem->Options.DishCount, 8);
     EXPECT_TRUE(GameSound->Enabled);
-    EXPECT_FALSE(GameForm->SenseMouseUp_MenuItem->isChecked());
-    EXPECT_TRUE(GameForm->RestorePosition_MenuItem->isChecked());
-    EXPECT_TRUE(GameForm->PlaySound_MenuItem->isChecked());
+    EXPECT_FALSE(Action("senseMouseUpAction")->isChecked());
+    EXPECT_TRUE(Action("restorePositionAction")->isChecked());
+    EXPECT_TRUE(Action("playSoundAction")->isChecked());
     EXPECT_EQ(GameForm->pos(), position);
 }
 
@@ -322,12 +322,12 @@ TEST_F(MenuCommandTest, ClearConfirmedOrDeclined) {
     GameSystem->Options.ForkCount = 3;
     for (const auto& decline : {PressCancel(), PressEscape()}) {
         TModalScript script({decline});
-        GameForm->Clear_MenuItem->trigger();
+        Action("clearAction")->trigger();
         EXPECT_EQ(script.Shown.size(), 1u);
         EXPECT_EQ(GameSystem->HighScore, 42);
     }
     TModalScript script({PressOk()});
-    GameForm->Clear_MenuItem->trigger();
+    Action("clearAction")->trigger();
     EXPECT_EQ(script.Shown.size(), 1u);
     EXPECT_EQ(GameSystem->HighScore, 0);
     EXPECT_EQ(GameSystem->Options.ForkCount, 3) << "only the high score is cleared";
@@ -336,7 +336,7 @@ TEST_F(MenuCommandTest, ClearConfirmedOrDeclined) {
 // Status during a game ends it first, so the box already counts it; from the context menu too.
 TEST_F(MenuCommandTest, StatusCountsTheGameItEnded) {
     OpenForm();
-    for (QAction* item : {GameForm->Status_MenuItem, GameForm->StatusP_MenuItem}) {
+    for (QAction* item : {Action("statusAction"), Action("contextStatusAction")}) {
         SCOPED_TRACE(item->text().toStdString());
         GameSystem->HighScore = 3;
         StartGame();
@@ -359,7 +359,7 @@ TEST_F(MenuCommandTest, NewDuringAGame) {
         modes.push_back(GameSystem->Mode);
         formHandler(sender);
     };
-    for (QAction* item : {GameForm->New_MenuItem, GameForm->NewP_MenuItem}) {
+    for (QAction* item : {Action("newAction"), Action("contextNewAction")}) {
         SCOPED_TRACE(item->text().toStdString());
         GameSystem->HighScore = 3;
         StartGame();
@@ -371,13 +371,13 @@ TEST_F(MenuCommandTest, NewDuringAGame) {
         EXPECT_EQ(GameSystem->HighScore, 8);
         EXPECT_EQ(GameSystem->Score, 0);
         EXPECT_EQ(Sound->Played, std::vector<TSoundCue>{scGameOver});
-        EXPECT_EQ(GameForm->PopupMenu, GameForm->PopupMenu1);
+        EXPECT_EQ(GameForm->contextMenuPolicy(), Qt::DefaultContextMenu);
     }
     // Outside a game New only goes to the ready screen.
     modes.clear();
     GameSystem->SetMode(gmTitle);
     modes.clear();
-    GameForm->New_MenuItem->trigger();
+    Action("newAction")->trigger();
     EXPECT_EQ(modes, std::vector<TGameMode>{gmReady});
     GameSystem->OnModeChange = formHandler;
 }
@@ -391,7 +391,7 @@ TEST_F(MenuCommandTest, HelpAsksThenOpensThePage) {
         SCOPED_TRACE("declined");
         THelpPage page;
         TModalScript script({PressCancel()});
-        GameForm->Help2_MenuItem->trigger();
+        Action("helpAction")->trigger();
         EXPECT_EQ(script.Shown.size(), 1u);
         EXPECT_TRUE(opener.Opened.empty());
     }
@@ -399,7 +399,7 @@ TEST_F(MenuCommandTest, HelpAsksThenOpensThePage) {
         SCOPED_TRACE("page present");
         THelpPage page;
         TModalScript script({PressOk()});
-        GameForm->Help2_MenuItem->trigger();
+        Action("helpAction")->trigger();
         EXPECT_EQ(script.Shown.size(), 1u) << "no box after the page opened";
         EXPECT_EQ(opener.Opened, std::vector<QUrl>{QUrl::fromLocalFile(path)});
         EXPECT_EQ(opener.Opened.at(0).toString(), "file://" + path);
@@ -409,7 +409,7 @@ TEST_F(MenuCommandTest, HelpAsksThenOpensThePage) {
         SCOPED_TRACE("page missing");
         TNoHelpPage noPage;
         TModalScript script({PressOk(), PressOk()});
-        GameForm->Help2_MenuItem->trigger();
+        Action("helpAction")->trigger();
         ASSERT_EQ(script.Shown.size(), 2u);
         const TShownModal& failure = script.Shown[1];
         EXPECT_EQ(failure.Title, "Platterdash");
@@ -426,7 +426,7 @@ TEST_F(MenuCommandTest, ExitClosesTheWindowAndEndsTheLoop) {
     GameSystem->HighScore = 3;
     StartGame();
     GameSystem->Score = 5;
-    QTimer::singleShot(0, GameForm, [] { GameForm->Exit_MenuItem->trigger(); });
+    QTimer::singleShot(0, GameForm, [] { Action("exitAction")->trigger(); });
     // Should Exit leave the loop running, this ends it with a code of its own.
     QTimer stop;
     stop.setSingleShot(true);

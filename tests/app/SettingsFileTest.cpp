@@ -46,9 +46,9 @@ void ExpectApplied(const TApplied& expected) {
     EXPECT_EQ(a.DishCount, expected.DishCount);
     EXPECT_EQ(a.PlaySound, expected.PlaySound);
     // The check marks are set from what was applied.
-    EXPECT_EQ(GameForm->SenseMouseUp_MenuItem->isChecked(), expected.SenseMouseUp);
-    EXPECT_EQ(GameForm->RestorePosition_MenuItem->isChecked(), expected.RestorePosition);
-    EXPECT_EQ(GameForm->PlaySound_MenuItem->isChecked(), expected.PlaySound);
+    EXPECT_EQ(Action("senseMouseUpAction")->isChecked(), expected.SenseMouseUp);
+    EXPECT_EQ(Action("restorePositionAction")->isChecked(), expected.RestorePosition);
+    EXPECT_EQ(Action("playSoundAction")->isChecked(), expected.PlaySound);
 }
 
 QByteArray SettingsOnly(const QByteArray& values) {

@@ -16,6 +16,17 @@
 
 namespace {
 
+// The dialog's parts, by the names it gives them.
+template <class T> T* Part(QWidget& dialog, const char* name) {
+    T* part = dialog.findChild<T*>(QLatin1String(name));
+    EXPECT_NE(part, nullptr) << name;
+    return part;
+}
+QPushButton* Ok(QWidget& dialog) { return Part<QPushButton>(dialog, "okButton"); }
+QPushButton* Cancel(QWidget& dialog) { return Part<QPushButton>(dialog, "cancelButton"); }
+QLineEdit* Edit(QWidget& dialog) { return Part<QLineEdit>(dialog, "valueEdit"); }
+QLabel* Prompt(QWidget& dialog) { return Part<QLabel>(dialog, "promptLabel"); }
+
 // Calls InputValue and, once the dialog is active, runs drive inside its modal loop. A drive
 // that leaves the dialog open fails the test and cancels the dialog instead of hanging.
 bool RunDialog(TValueDialog& dialog, const QString& caption, const QString& prompt, QString& value,
@@ -42,17 +53,17 @@ enum class TFinish { ClickOk, PressEnter, ClickCancel, PressEscape, CloseBox };
 void Finish(TValueDialog& dialog, TFinish how) {
     switch (how) {
     case TFinish::ClickOk:
-        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        QTest::mouseClick(Ok(dialog), Qt::LeftButton);
         break;
     case TFinish::ClickCancel:
-        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+        QTest::mouseClick(Cancel(dialog), Qt::LeftButton);
         break;
     // Keys go to the edit box, which has the focus; the dialog handles what it passes on.
     case TFinish::PressEnter:
-        QTest::keyClick(dialog.Edit1, Qt::Key_Return);
+        QTest::keyClick(Edit(dialog), Qt::Key_Return);
         break;
     case TFinish::PressEscape:
-        QTest::keyClick(dialog.Edit1, Qt::Key_Escape);
+        QTest::keyClick(Edit(dialog), Qt::Key_Escape);
         break;
     case TFinish::CloseBox:
         dialog.windowHandle()->close();
@@ -90,12 +101,12 @@ TEST(ValueDialogTest, EditAndFinishTable) {
         QString value = c.Initial;
         bool accepted = RunDialog(dialog, "Speed", "Enter game speed. (10-1000 ms)", value, [&] {
             EXPECT_EQ(dialog.windowTitle(), "Speed");
-            EXPECT_EQ(dialog.Label1->text(), "Enter game speed. (10-1000 ms)");
-            EXPECT_EQ(dialog.Edit1->text(), c.Initial);
-            EXPECT_EQ(dialog.Edit1->selectedText(), c.Initial);
-            EXPECT_EQ(QApplication::focusWidget(), dialog.Edit1);
-            if (c.Erase) QTest::keyClick(dialog.Edit1, Qt::Key_Backspace);
-            QTest::keyClicks(dialog.Edit1, c.Typed);
+            EXPECT_EQ(Prompt(dialog)->text(), "Enter game speed. (10-1000 ms)");
+            EXPECT_EQ(Edit(dialog)->text(), c.Initial);
+            EXPECT_EQ(Edit(dialog)->selectedText(), c.Initial);
+            EXPECT_EQ(QApplication::focusWidget(), Edit(dialog));
+            if (c.Erase) QTest::keyClick(Edit(dialog), Qt::Key_Backspace);
+            QTest::keyClicks(Edit(dialog), c.Typed);
             Finish(dialog, c.How);
         });
         EXPECT_EQ(accepted, c.Accepted);
@@ -152,14 +163,14 @@ TEST(ValueDialogTest, ReopensExactlyWhereItWas) {
 
 TEST(ValueDialogTest, LongPromptIsClippedNotGrown) {
     TValueDialog dialog;
-    const QSize dialogSize = dialog.size(), labelSize = dialog.Label1->size();
+    const QSize dialogSize = dialog.size(), labelSize = Prompt(dialog)->size();
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "not resizable";
     const QString prompt = QString("Enter a value that needs many words to explain. ").repeated(12);
     QString value = "5";
     RunDialog(dialog, "Dish Count", prompt, value, [&] {
-        EXPECT_GT(dialog.Label1->heightForWidth(labelSize.width()), labelSize.height())
+        EXPECT_GT(Prompt(dialog)->heightForWidth(labelSize.width()), labelSize.height())
             << "the prompt must really be too long for the label";
-        EXPECT_EQ(dialog.Label1->size(), labelSize);
+        EXPECT_EQ(Prompt(dialog)->size(), labelSize);
         EXPECT_EQ(dialog.size(), dialogSize);
         Finish(dialog, TFinish::ClickOk);
     });
