@@ -29,7 +29,8 @@ void TGameSound::Load(const QString& folder) {
 }
 
 void TGameSound::Unload() {
-    // Stop first: the player must be done with a buffer before it goes.
+    // Nothing plays once the sound is gone. (The player copies a cue as it starts it, so it
+    // never reads these buffers.)
     Stop();
     for (auto& buffer : Buffers) std::vector<uint8_t>().swap(buffer);
 }

@@ -42,7 +42,7 @@ public:
     bool Enabled = true;
     // The whole content of each cue's file; empty when the file was missing, empty, unreadable,
     // not a regular file or larger than MaxCueFileBytes.
-    // Never changed between Load and Unload: the player may be reading a cue while it plays.
+    // Read once, when the sound is built; the player decodes and copies a cue as it starts it.
     std::vector<uint8_t> Buffers[SoundCueCount];
 
 private:

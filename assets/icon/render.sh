@@ -12,5 +12,6 @@ done
 for size in 48 64 128; do
     rsvg-convert -w "$size" -h "$size" Platterdash.svg -o "hicolor/${size}x${size}.png"
 done
-# The 256-pixel rendering is also the window icon compiled into the program.
+# The 256-pixel rendering is the largest theme icon; the window icon compiled into the program
+# is the 32 and 48 pixel renderings (decoding the 256-pixel one cost start-up time).
 rsvg-convert -w 256 -h 256 Platterdash.svg -o Platterdash.png

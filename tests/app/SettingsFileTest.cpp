@@ -57,8 +57,10 @@ QByteArray SettingsOnly(const QByteArray& values) {
 
 } // namespace
 
-// Each file: the settings applied and the window's position; then the file as saved, where "@"
-// stands for the window's position at the time it was destroyed.
+// What the window does with the file: the settings applied, where the window opens (a saved
+// position, or the system's), the counts held in bounds, and the file as saved, other sections
+// kept, where "@" stands for the window's position when it was destroyed. How each item's text
+// converts is the settings value's own table (SettingsValueTest).
 TEST_F(SettingsFileTest, LoadAndSaveTable) {
     // Where the system puts a window that was never moved.
     OpenForm();
@@ -78,8 +80,6 @@ TEST_F(SettingsFileTest, LoadAndSaveTable) {
     const QPoint sys = systemPosition;
     const TCase cases[] = {
         {"no file", std::nullopt, Defaults, sys, SettingsOnly("100,0,-1,0,6,8,-1,@,")},
-        {"six items: the seventh is missing", SettingsOnly("250,-1,0,7,3,4"), Defaults, sys,
-         SettingsOnly("100,0,-1,0,6,8,-1,@,")},
         {"seven items with the position off", SettingsOnly("250,-1,0,7,3,4,0"), loaded, sys,
          SettingsOnly("250,-1,0,7,3,4,0,@,")},
         {"eight items with the position on: the left edge stays, the rest falls back",
@@ -90,49 +90,11 @@ TEST_F(SettingsFileTest, LoadAndSaveTable) {
          {250, true, true, 7, 3, 4, false},
          QPoint(120, 80),
          SettingsOnly("250,-1,-1,7,3,4,0,@,")},
-        {"booleans as words in any case and as numbers",
-         SettingsOnly("100,True,FALSE,0,6,8,5"),
-         {100, true, false, 0, 6, 8, true},
-         sys,
-         SettingsOnly("100,-1,0,0,6,8,-1,@,")},
-        {"booleans 1 and tRUE",
-         SettingsOnly("100,1,0,0,6,8,tRUE"),
-         {100, true, false, 0, 6, 8, true},
-         sys,
-         SettingsOnly("100,-1,0,0,6,8,-1,@,")},
-        {"yes is no boolean", SettingsOnly("250,yes,0,7,3,4,0"), Defaults, sys,
-         SettingsOnly("100,0,-1,0,6,8,-1,@,")},
-        {"hexadecimal behind a dollar sign",
-         SettingsOnly("$64,-1,0,$7,3,4,0"),
-         {100, true, false, 7, 3, 4, false},
-         sys,
-         SettingsOnly("100,-1,0,7,3,4,0,@,")},
-        {"digits followed by letters", SettingsOnly("12abc,-1,0,7,3,4,0"), Defaults, sys,
-         SettingsOnly("100,0,-1,0,6,8,-1,@,")},
-        {"blanks after the commas", SettingsOnly("250, -1,  0,\t7, 3, 4, 0"), loaded, sys,
-         SettingsOnly("250,-1,0,7,3,4,0,@,")},
-        {"a blank inside an item shifts the later ones",
-         SettingsOnly("250,-1,0,7 1,3,4,0"),
-         {250, true, false, 7, 1, 3, true},
-         sys,
-         SettingsOnly("250,-1,0,7,1,3,-1,@,")},
-        {"speed 0, a negative high score and 500 forks as they stand",
-         SettingsOnly("0,0,0,-25,500,0,-1"),
-         {0, false, false, -25, 500, 0, true},
-         sys,
-         SettingsOnly("0,0,0,-25,500,0,-1,@,")},
         {"counts of two billion are pulled down to 1000",
          SettingsOnly("100,0,0,0,2000000000,2000000000,-1"),
          {100, false, false, 0, 1000, 1000, true},
          sys,
          SettingsOnly("100,0,0,0,1000,1000,-1,@,")},
-        {"a negative speed as it stands",
-         SettingsOnly("-40,0,0,0,6,8,-1"),
-         {-40, false, false, 0, 6, 8, true},
-         sys,
-         SettingsOnly("-40,0,0,0,6,8,-1,@,")},
-        {"a decimal beyond 32 bits", SettingsOnly("2147483648,0,0,0,6,8,-1"), Defaults, sys,
-         SettingsOnly("100,0,-1,0,6,8,-1,@,")},
         {"a position partly off the screen is applied", SettingsOnly("100,0,-1,0,6,8,-1,700,650,"),
          Defaults, QPoint(700, 650), SettingsOnly("100,0,-1,0,6,8,-1,@,")},
         {"a position far off every screen is dropped",
@@ -150,9 +112,6 @@ TEST_F(SettingsFileTest, LoadAndSaveTable) {
          "no equals sign\r\nAfter=2\r\n\r\n[Last]\r\nx=y\r\n\r\n"},
         {"a missing section is added at the end", "[Other]\na=1\n", Defaults, sys,
          "[Other]\r\na=1\r\n\r\n[Settings]\r\nValues=100,0,-1,0,6,8,-1,@,\r\n\r\n"},
-        {"names in any letter case, lines ending in LF or CR",
-         "[settings]\nVALUES=250,-1,0,7,3,4,0\r", loaded, sys,
-         "[settings]\r\nVALUES=250,-1,0,7,3,4,0,@,\r\n\r\n"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -161,7 +120,7 @@ TEST_F(SettingsFileTest, LoadAndSaveTable) {
         OpenForm();
         ExpectApplied(c.Expected);
         // A lone left edge is applied once the window has been placed by the system.
-        QTest::qWaitFor([&] { return GameForm->pos() == c.Position; }, 2000);
+        (void)QTest::qWaitFor([&] { return GameForm->pos() == c.Position; }, 2000);
         EXPECT_EQ(GameForm->pos(), c.Position);
         // The position is saved whether or not it is restored; move the window to see that.
         GameForm->move(GameForm->pos() + QPoint(3, 2));
@@ -299,7 +258,7 @@ TEST_F(SettingsFileTest, PositionJustOffOrJustOnEachScreenEdge) {
                                    QByteArray::number(c.Saved.y()) + ","));
         OpenForm();
         const QPoint expected = c.Kept ? c.Saved : systemPosition;
-        QTest::qWaitFor([&] { return GameForm->pos() == expected; }, 2000);
+        (void)QTest::qWaitFor([&] { return GameForm->pos() == expected; }, 2000);
         EXPECT_EQ(GameForm->pos(), expected);
         CloseForm();
     }
