@@ -65,10 +65,12 @@ TGameForm::TGameForm(std::unique_ptr<TGameSound> sound, QWidget* parent)
     playField = new TPlayField(this);
     playField->OnPaint = [] { GameScreen->Present(); };
     playField->OnMouseDown = [this](QMouseEvent* e) {
+        timer.Wake();
         if (e->button() == Qt::LeftButton && !SenseMouseUp())
             GameSystem->Click(e->position().toPoint().x(), e->position().toPoint().y());
     };
     playField->OnMouseUp = [this](QMouseEvent* e) {
+        timer.Wake();
         if (e->button() == Qt::LeftButton && SenseMouseUp())
             GameSystem->Click(e->position().toPoint().x(), e->position().toPoint().y());
     };
@@ -112,6 +114,7 @@ QAction* TGameForm::AddCommand(QMenu* menu, const char* name, const QString& cap
     connect(action, &QAction::triggered, this, [this, command] {
         // No command ever acts on a game in progress.
         AbortGame();
+        timer.Wake();
         (this->*command)();
     });
     return action;
@@ -174,6 +177,7 @@ bool TGameForm::eventFilter(QObject* watched, QEvent* event) {
 void TGameForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) ApplicationDeactivate();
+    if (event->type() == QEvent::WindowStateChange) timer.Wake();
 }
 
 void TGameForm::closeEvent(QCloseEvent* event) {
@@ -185,6 +189,7 @@ void TGameForm::closeEvent(QCloseEvent* event) {
 
 void TGameForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    timer.Wake();
     if (pendingLeft) framePlacer.start();
 }
 
@@ -205,6 +210,7 @@ void TGameForm::PlaceFrame() {
 }
 
 void TGameForm::keyPressEvent(QKeyEvent* event) {
+    timer.Wake();
     const uint16_t key = VirtualKeyOf(event);
     if (key != 0) GameSystem->KeyPress(key);
     // The key is not consumed.
@@ -219,6 +225,7 @@ void TGameForm::contextMenuEvent(QContextMenuEvent* event) {
 void TGameForm::ApplicationDeactivate() { AbortGame(); }
 
 void TGameForm::GameSystemModeChange() {
+    timer.Wake();
     const bool playing = GameSystem->Mode == gmPlaying;
     setContextMenuPolicy(playing ? Qt::PreventContextMenu : Qt::DefaultContextMenu);
     // Cues come only from a game and its end: the audio device opens as a game starts, well
@@ -240,10 +247,29 @@ bool TGameForm::PointerOnField() const {
 }
 
 void TGameForm::GameTimerTimer() {
-    if (!pacer.StepDue(clock(), Speed())) return;
-    if (GameSystem->Mode == gmPlaying && !PointerOnField()) GameSystem->SetMode(gmGameOver);
-    // Every mode steps; right after the check above this draws the result banner at once.
-    GameSystem->Step();
+    const uint32_t now = clock();
+    if (pacer.StepDue(now, Speed())) {
+        if (GameSystem->Mode == gmPlaying && !PointerOnField()) GameSystem->SetMode(gmGameOver);
+        // Every mode steps; right after the check above this draws the result banner at once.
+        GameSystem->Step();
+        // Outside a game, once the banner is drawn, nothing on the screen changes until the
+        // player or the window does something, and each of those wakes the pacing again.
+        if (GameSystem->Mode != gmPlaying && !AnyUnitAlive()) {
+            timer.Rest();
+            return;
+        }
+    }
+    // The next step falls due when the clock turns to NextDue: a call just after that moment
+    // runs it on time, rather than up to one pacing period late.
+    const auto ms = std::chrono::time_point_cast<std::chrono::milliseconds>(TGameTimer::TClock::now());
+    timer.CallAlsoAt(ms + std::chrono::milliseconds(int32_t(pacer.NextDue(Speed()) - now)) +
+                     std::chrono::microseconds(250));
+}
+
+bool TGameForm::AnyUnitAlive() {
+    for (int32_t i = 0; i < GameSystem->Units.Count(); ++i)
+        if (GameSystem->Units.Items(i)->Alive) return true;
+    return false;
 }
 
 void TGameForm::AbortGame() {

@@ -38,7 +38,10 @@ public:
 
     // Milliseconds per game step, read afresh at every pacing call.
     int32_t Speed() const { return speed; }
-    void SetSpeed(int32_t value) { speed = value; }
+    void SetSpeed(int32_t value) {
+        speed = value;
+        timer.Wake();
+    }
     // Whether a click counts when the left button comes up instead of when it goes down.
     bool SenseMouseUp() const { return senseMouseUp; }
     void SetSenseMouseUp(bool value) { senseMouseUp = value; }
@@ -50,8 +53,9 @@ public:
     void AbortGame();
     // The check marks of the three switches, from the switches.
     void UpdateMenuChecks();
-    // The pacing call, on the main thread about every 10 ms: a step when one is due, and
-    // during a game the pointer check before it.
+    // The pacing call, on the main thread about every 10 ms and when a step falls due: a step
+    // when one is due, and during a game the pointer check before it. Rests the pacing once a
+    // still screen has been drawn.
     void GameTimerTimer();
     // Where the pacing reads the time, in unsigned 32-bit ms; a steady clock unless replaced.
     void SetClock(std::function<uint32_t()> clock) { this->clock = std::move(clock); }
@@ -86,6 +90,8 @@ private:
     void GameSystemModeChange();
     // Whether the pointer is on the play field right now.
     bool PointerOnField() const;
+    // Whether any unit on the field will still draw.
+    static bool AnyUnitAlive();
     // Moves the frame to a restored position once the window manager has framed the window.
     void PlaceFrame();
 

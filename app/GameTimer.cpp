@@ -28,11 +28,56 @@ void TGameTimer::WaitFor() {
     while (!wait(QDeadlineTimer(5))) QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
+void TGameTimer::Terminate() {
+    {
+        std::lock_guard lock(FMutex);
+        requestInterruption();
+    }
+    FWakeUp.notify_all();
+}
+
+void TGameTimer::Rest() {
+    std::lock_guard lock(FMutex);
+    FResting = true;
+}
+
+void TGameTimer::Wake() {
+    {
+        std::lock_guard lock(FMutex);
+        FResting = false;
+    }
+    FWakeUp.notify_all();
+}
+
+void TGameTimer::CallAlsoAt(std::optional<TClock::time_point> due) {
+    std::lock_guard lock(FMutex);
+    FDue = due;
+}
+
 void TGameTimer::run() {
+    const TClock::duration period = std::chrono::milliseconds(Interval);
+    TClock::time_point tick = TClock::now();
+    std::unique_lock lock(FMutex);
     while (!Terminated()) {
+        if (FResting) {
+            FWakeUp.wait(lock, [this] { return !FResting || Terminated(); });
+            // A new grid from the moment of waking: the first call comes at once.
+            tick = TClock::now();
+            continue;
+        }
+        lock.unlock();
         // Blocks until the main thread has run the call (this object lives on the main thread).
         QMetaObject::invokeMethod(this, [this] { DoTimer(); }, Qt::BlockingQueuedConnection);
-        QThread::msleep(Interval);
+        lock.lock();
+        // Deadlines on a fixed grid, so the time the call took does not add to the period; a
+        // call that took longer than a period starts a new grid rather than calls in a rush.
+        const TClock::time_point now = TClock::now();
+        tick += period;
+        if (tick < now - period) tick = now;
+        TClock::time_point next = tick;
+        if (FDue && *FDue > now && *FDue < next) next = *FDue;
+        FDue.reset();
+        FWakeUp.wait_until(lock, next, [this] { return Terminated(); });
     }
 }
 

@@ -1,10 +1,15 @@
-// The pacing thread: wakes the main thread about every Interval ms and has it run OnTimer,
-// waiting until that call is done; and the rule that lets a game step through only when due.
+// The pacing thread: wakes the main thread every Interval ms, on a grid of deadlines, and has it
+// run OnTimer, waiting until that call is done; rests while nothing on the screen can change;
+// and the rule that lets a game step through only when due.
 #pragma once
 
 #include <QThread>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <mutex>
+#include <optional>
 
 class TGameTimer : public QThread {
 public:
@@ -13,10 +18,20 @@ public:
     // Stops the thread first if it still runs.
     ~TGameTimer() override;
 
+    using TClock = std::chrono::steady_clock;
+
     void Resume();
     // Asks the loop to end after its current pass.
-    void Terminate() { requestInterruption(); }
+    void Terminate();
     bool Terminated() const { return isInterruptionRequested(); }
+    // No calls until Wake: a still screen needs none, and each call would wake the machine.
+    // Main thread only.
+    void Rest();
+    // Calls again, the first at once. Main thread only.
+    void Wake();
+    // Also call at `due` if that comes before the next Interval tick (the moment a game step
+    // falls due); nothing extra once it has passed. Main thread only, usually from OnTimer.
+    void CallAlsoAt(std::optional<TClock::time_point> due);
     // Waits for the thread to end while serving a call it has already queued, so a pending
     // OnTimer still runs on this (main) thread and the wait cannot dead-lock.
     void WaitFor();
@@ -31,6 +46,11 @@ protected:
 
 private:
     void DoTimer();
+
+    std::mutex FMutex;
+    std::condition_variable FWakeUp;
+    bool FResting = false;
+    std::optional<TClock::time_point> FDue;
 };
 
 // When a game step is due: steps fall on whole multiples of Speed ms on the clock, each put off
@@ -40,6 +60,8 @@ class TStepPacer {
 public:
     // Whether a step runs now; the first call always steps. A negative Speed counts as 0.
     bool StepDue(uint32_t now, int32_t speed);
+    // The clock time at which the next step falls due.
+    uint32_t NextDue(int32_t speed) const { return LastStepTime + uint32_t(speed > 0 ? speed : 0); }
 
     uint32_t LastStepTime = 0; // the reference time from which the next step is due
     bool Started = false;

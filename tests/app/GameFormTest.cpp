@@ -7,6 +7,7 @@
 #include "platform/Application.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -345,4 +346,55 @@ TEST_F(GameFormTest, TeardownOrder) {
     const std::optional<QByteArray> saved = ReadSettings();
     ASSERT_TRUE(saved.has_value());
     EXPECT_TRUE(saved->startsWith("[Settings]\r\nValues=100,0,-1,3,")) << saved->constData();
+}
+
+// The pacing rests on a still screen, once its banner has been drawn, and a key, a click, a
+// menu command, a change of speed or a new mode wakes it at once; during a game it never rests.
+TEST_F(GameFormTest, PacingRestsOnStillScreensAndWakesForAnyChange) {
+    OpenForm();
+    int calls = 0;
+    // The clock moves one step per call, so every call is due and steps.
+    GameForm->SetClock([&] {
+        ++calls;
+        return Now += 100;
+    });
+    // Calls made over a while, once the pacing has settled.
+    auto callsOver = [&](int ms) {
+        QTest::qWait(30);
+        const int before = calls;
+        QTest::qWait(ms);
+        return calls - before;
+    };
+    auto bannerDrawn = [] { return !GameSystem->Units.Count() || !GameSystem->Units.Items(0)->Alive; };
+
+    EXPECT_EQ(callsOver(150), 0) << "title shown: resting";
+    // A game goes on only while the pointer is on the field.
+    QCursor::setPos(Field()->mapToGlobal(QPoint(100, 100)));
+    struct TCase {
+        const char* Name;
+        std::function<void()> Wake;
+        TGameMode Mode; // the mode it leaves the game in
+    };
+    const TCase cases[] = {
+        {"a key that changes the mode", [this] { Key(Qt::Key_Space); }, gmReady},
+        {"a click on the play field", [this] { Click(Qt::LeftButton, 5, 5); }, gmPlaying},
+        {"a menu command", [] { Action("newAction")->trigger(); }, gmReady},
+        {"a change of speed", [] { GameForm->SetSpeed(50); }, gmReady},
+        {"a key that changes nothing", [this] { Key(Qt::Key_A); }, gmReady},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const int before = calls;
+        c.Wake();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return calls > before; }, 1000)) << "no call after waking";
+        EXPECT_EQ(GameSystem->Mode, c.Mode);
+        if (c.Mode == gmPlaying) {
+            EXPECT_GE(callsOver(150), 5) << "a game is paced without rest";
+            GameSystem->SetMode(gmReady);
+        }
+        EXPECT_TRUE(QTest::qWaitFor(bannerDrawn, 1000));
+        EXPECT_EQ(callsOver(150), 0) << "resting again";
+    }
+    // While the clock that counts into this test's `calls` is still good.
+    CloseForm();
 }
