@@ -1,12 +1,18 @@
-// The main window's settings file: Settings.ini beside the executable, one comma-separated
-// value of ten items under [Settings] Values.
+// The main window's settings file: Settings.ini beside the executable or in the player's own
+// configuration folder (SettingsLocation.h), one comma-separated value of ten items under
+// [Settings] Values.
 #include "app/GameForm.h"
 
+#include "app/MessageBox.h"
+#include "app/SettingsLocation.h"
 #include "app/SettingsValue.h"
 #include "game/GameSystem.h"
+#include "platform/Application.h"
 #include "platform/IniFile.h"
 #include "view/GameSound.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -35,7 +41,7 @@ void TGameForm::LoadSettings() {
     TSettingsValue value;
     bool loaded = false;
     try {
-        TMemIniFile ini(SettingsFileName());
+        TMemIniFile ini(SettingsFiles().Load);
         loaded = ini.Load() &&
                  ReadSettingsValue(ini.ReadString(SettingsSection.toStdString(),
                                                   SettingsKey.toStdString(), std::string_view()),
@@ -74,6 +80,8 @@ void TGameForm::LoadSettings() {
 }
 
 void TGameForm::SaveSettings() {
+    const TSettingsFiles files = SettingsFiles();
+    bool saved = false;
     try {
         TSettingsValue value;
         value.Speed = Speed();
@@ -86,15 +94,21 @@ void TGameForm::SaveSettings() {
         // The position is saved whether it is restored or not.
         value.Left = x();
         value.Top = y();
-        TMemIniFile ini(SettingsFileName());
-        // A file that cannot be read is left alone rather than replaced by one that lost its
-        // other sections.
-        if (!ini.Load()) return;
-        ini.WriteString(SettingsSection.toStdString(), SettingsKey.toStdString(),
-                        SettingsValueText(value));
-        ini.Save();
+        if (std::optional<TMemIniFile> ini = OpenSettingsForSaving(files)) {
+            ini->WriteString(SettingsSection.toStdString(), SettingsKey.toStdString(),
+                             SettingsValueText(value));
+            saved = ini->Save();
+        }
     } catch (...) {
     }
+    // The player would otherwise find the options and the high score gone at the next start.
+    if (!saved)
+        MessageBox(QCoreApplication::translate("TGameForm",
+                                               "Your options and high score could not be saved "
+                                               "to %1.\n\nCheck that its folder can be written "
+                                               "to and that the disk is not full.")
+                       .arg(QDir::toNativeSeparators(files.Save)),
+                   Application->Title(), MB_OK | MB_ICONWARNING);
 }
 
 void TGameForm::ApplyDefaults() {

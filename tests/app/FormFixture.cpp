@@ -42,6 +42,18 @@ void RemoveSettings() {
         QFile::remove(path);
 }
 
+TConfigHome::TConfigHome(const QByteArray& value) {
+    if (qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) FOld = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", value);
+}
+
+TConfigHome::~TConfigHome() {
+    if (FOld)
+        qputenv("XDG_CONFIG_HOME", *FOld);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+}
+
 // ---- modal script
 
 TModalScript::TModalScript(std::vector<TAnswer> answers)

@@ -3,12 +3,14 @@
 #include "FormFixture.h"
 
 #include "app/GameForm.h"
+#include "app/SettingsLocation.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTemporaryDir>
 
 #include <unistd.h>
 
@@ -186,20 +188,38 @@ TEST_F(SettingsFileTest, SavedSettingsComeBack) {
     EXPECT_EQ(GameForm->pos(), QPoint(140, 60));
 }
 
-// A settings file that cannot be read: the defaults apply and the file is left as it was.
+namespace {
+
+// The one box that says the settings were not kept, naming the file.
+void ExpectNotSavedBox(const TModalScript& script) {
+    ASSERT_EQ(script.Shown.size(), 1u);
+    EXPECT_EQ(script.Shown[0].Icon, QMessageBox::Warning);
+    EXPECT_TRUE(script.Shown[0].Text.contains(SettingsPath()))
+        << script.Shown[0].Text.toStdString();
+}
+
+} // namespace
+
+// A settings file that cannot be read: the defaults apply, the file is left as it was and the
+// player is told at exit that nothing was saved.
 TEST_F(SettingsFileTest, UnreadableFileIsLeftAlone) {
     // A folder in the file's place cannot be read as a file, not even by root.
     ASSERT_TRUE(QDir().mkdir(SettingsPath()));
     OpenForm();
     ExpectApplied(Defaults);
     GameSystem->HighScore = 5;
-    CloseForm();
+    {
+        TModalScript script({PressOk()});
+        CloseForm();
+        ExpectNotSavedBox(script);
+    }
     EXPECT_TRUE(QFileInfo(SettingsPath()).isDir());
     EXPECT_TRUE(QDir(SettingsPath()).isEmpty());
 }
 
-// A write-protected file, or a file in a write-protected folder: the window still closes and
-// the old file stays as it was.
+// A write-protected file: the window still closes, the old file stays as it was and the player
+// is told. A write-protected folder: the old file stays too, and the settings go to the
+// per-user file instead.
 TEST_F(SettingsFileTest, WriteProtectedFileIsLeftAlone) {
     if (getuid() == 0) GTEST_SKIP() << "file modes do not stop root from writing";
     const QByteArray old = SettingsOnly("250,-1,0,7,3,4,0,120,80,");
@@ -208,6 +228,9 @@ TEST_F(SettingsFileTest, WriteProtectedFileIsLeftAlone) {
     const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
     for (bool protectFolder : {false, true}) {
         SCOPED_TRACE(protectFolder ? "folder protected" : "file protected");
+        QTemporaryDir config;
+        ASSERT_TRUE(config.isValid());
+        TConfigHome home(config.path().toLocal8Bit());
         WriteSettings(old);
         if (protectFolder)
             ASSERT_TRUE(QFile::setPermissions(folder, readOnly | QFile::ExeOwner | QFile::ExeGroup |
@@ -217,12 +240,24 @@ TEST_F(SettingsFileTest, WriteProtectedFileIsLeftAlone) {
         OpenForm();
         ExpectApplied({250, true, false, 7, 3, 4, false});
         GameSystem->HighScore = 99;
-        CloseForm();
+        {
+            TModalScript script(protectFolder ? std::vector<TModalScript::TAnswer>{}
+                                              : std::vector{PressOk()});
+            CloseForm();
+            if (!protectFolder) ExpectNotSavedBox(script);
+        }
         QFile::setPermissions(folder, folderPermissions);
         EXPECT_EQ(ReadSettings().value_or("(no file)"), old);
         EXPECT_EQ(QDir(folder).entryList({"Settings.ini*"}, QDir::AllEntries | QDir::Hidden).size(),
                   1)
             << "no temporary file left behind";
+        QFile user(UserSettingsFileName());
+        if (protectFolder) {
+            ASSERT_TRUE(user.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(user.readAll().startsWith("[Settings]\r\nValues=250,-1,0,99,3,4,0,"));
+        } else {
+            EXPECT_FALSE(user.exists());
+        }
         RemoveSettings();
     }
 }
