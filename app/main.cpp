@@ -7,8 +7,13 @@
 
 int main(int argc, char** argv) {
     TGameApplication app(argc, argv);
-    // Lets desktops match the window to the installed desktop entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("platterdash"));
+    // The X11 window class, which desktops match against the entry's StartupWMClass, whatever
+    // name the program was started by (Qt would take the command's name, such as the installed
+    // link "platterdash"). It also names the per-user settings folder (~/.config/Platterdash):
+    // changing it would lose every player's settings.
+    QCoreApplication::setApplicationName(QStringLiteral("Platterdash"));
+    // The Wayland app id: the installed desktop entry's name, set by the install rules.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PLATTERDASH_APP_ID));
     try {
         // The first window created is the main one.
         GameForm = new TGameForm;
