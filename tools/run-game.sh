@@ -6,5 +6,6 @@ cd "$(dirname "$0")/.."
 tools/setup-deps.sh run
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DPLATTERDASH_TESTS=OFF -DPLATTERDASH_BENCH=OFF >/dev/null
-cmake --build build --target Platterdash
+# Everything the build makes without the tests: the game, its sounds and help, its manual page.
+cmake --build build
 exec build/Platterdash
