@@ -164,15 +164,15 @@ if [[ " $ONLY " == *" startup "* ]]; then
     if [[ -s "$work/startup-bare-sdl.txt" ]]; then
         echo "  BareWindow+SDL2   $(stats <"$work/startup-bare-sdl.txt")"
     fi
+    gm=$(awk '{ print $2 }' <<<"$game")
+    bm=$(awk '{ print $2 }' <<<"$bare")
+    echo "  ratio of medians $(awk -v g="$gm" -v b="$bm" 'BEGIN { printf "%.2f", g / b }') (aim: at most 1.3)   (load after: $(load))"
     if [[ -s "$work/startup-also.txt" ]]; then
         also=$(stats <"$work/startup-also.txt")
         echo "  $ALSO   $also"
         echo "  ratio of medians to the built Platterdash $(awk -v a="$(awk '{ print $2 }' <<<"$also")" \
-            -v g="$(awk '{ print $2 }' <<<"$game")" 'BEGIN { printf "%.2f", a / g }')"
+            -v g="$gm" 'BEGIN { printf "%.2f", a / g }')"
     fi
-    gm=$(awk '{ print $2 }' <<<"$game")
-    bm=$(awk '{ print $2 }' <<<"$bare")
-    echo "  ratio of medians $(awk -v g="$gm" -v b="$bm" 'BEGIN { printf "%.2f", g / b }') (aim: at most 1.3)   (load after: $(load))"
 fi
 
 if [[ " $ONLY " == *" idle "* ]]; then
