@@ -105,7 +105,7 @@ void TGameForm::SaveSettings() {
     if (!saved)
         MessageBox(QCoreApplication::translate("TGameForm",
                                                "Your options and high score could not be saved "
-                                               "to %1.\n\nCheck that its folder can be written "
+                                               "to\n%1\n\nCheck that its folder can be written "
                                                "to and that the disk is not full.")
                        .arg(QDir::toNativeSeparators(files.Save)),
                    Application->Title(), MB_OK | MB_ICONWARNING);
