@@ -106,7 +106,7 @@ void TGameForm::SaveSettings() {
     }
     // The player would otherwise find the options and the high score gone at the next start.
     if (!saved)
-        MessageBox(tr("Your options and high score could not be saved to %1.\n\nCheck that its "
+        MessageBox(tr("Your options and high score could not be saved to\n%1\n\nCheck that its "
                       "folder can be written to and that the disk is not full.")
                        .arg(QDir::toNativeSeparators(files.Save)),
                    Application->Title(), MB_OK | MB_ICONWARNING);

@@ -5,10 +5,6 @@
 
 #include <exception>
 
-#ifndef PLATTERDASH_APP_ID
-#define PLATTERDASH_APP_ID "platterdash"
-#endif
-
 int main(int argc, char** argv) {
     TGameApplication app(argc, argv);
     // The X11 window class, which desktops match against the entry's StartupWMClass, whatever
@@ -16,7 +12,7 @@ int main(int argc, char** argv) {
     // link "platterdash"). It also names the per-user settings folder (~/.config/Platterdash):
     // changing it would lose every player's settings.
     QCoreApplication::setApplicationName(QStringLiteral("Platterdash"));
-    // The Wayland app id: the installed desktop entry's name.
+    // The Wayland app id: the installed desktop entry's name (set by the install rules).
     QGuiApplication::setDesktopFileName(QStringLiteral(PLATTERDASH_APP_ID));
     try {
         TGameForm form;

@@ -10,7 +10,9 @@
 #                                              CMakeLists.txt)
 # Tunables (environment): RUNS (start-up runs of each program, 21), IDLE_S (seconds, 10), STEPS (200),
 # SPEEDS ("100 10"), ONLY (any of "startup idle pacing", all when empty), NO_BUILD=1,
-# GAPS_DIR (keeps each run's gaps there, one per line, as gaps-<speed>.txt).
+# GAPS_DIR (keeps each run's gaps there, one per line, as gaps-<speed>.txt),
+# ALSO (another copy of the game whose start-up is timed in the same runs, against the built
+# one: ALSO=/usr/games/platterdash for the installed package).
 # Needs: xvfb, openbox, xdotool, x11-utils and libxcb-damage0-dev (for the probes).
 set -euo pipefail
 
@@ -142,6 +144,7 @@ if [[ " $ONLY " == *" startup "* ]]; then
     # One discarded run each: the first start reads the files from disk.
     "$build/FirstFrame" -- "$work/Platterdash" >/dev/null
     "$build/FirstFrame" -- "$work/BareWindow" >/dev/null
+    [[ -n "${ALSO:-}" ]] && "$build/FirstFrame" -- "$ALSO" >/dev/null
     for _ in $(seq "$RUNS"); do
         rm -f "$work/Settings.ini"
         "$build/FirstFrame" -- "$work/Platterdash" | awk '{ print $2 }' >>"$work/startup-game.txt"
@@ -149,6 +152,9 @@ if [[ " $ONLY " == *" startup "* ]]; then
         if [[ -n "$sdl" ]]; then
             "$build/FirstFrame" -- env LD_PRELOAD="$sdl" "$work/BareWindow" |
                 awk '{ print $2 }' >>"$work/startup-bare-sdl.txt"
+        fi
+        if [[ -n "${ALSO:-}" ]]; then
+            "$build/FirstFrame" -- "$ALSO" | awk '{ print $2 }' >>"$work/startup-also.txt"
         fi
     done
     game=$(stats <"$work/startup-game.txt")
@@ -161,6 +167,12 @@ if [[ " $ONLY " == *" startup "* ]]; then
     gm=$(awk '{ print $2 }' <<<"$game")
     bm=$(awk '{ print $2 }' <<<"$bare")
     echo "  ratio of medians $(awk -v g="$gm" -v b="$bm" 'BEGIN { printf "%.2f", g / b }') (aim: at most 1.3)   (load after: $(load))"
+    if [[ -s "$work/startup-also.txt" ]]; then
+        also=$(stats <"$work/startup-also.txt")
+        echo "  $ALSO   $also"
+        echo "  ratio of medians to the built Platterdash $(awk -v a="$(awk '{ print $2 }' <<<"$also")" \
+            -v g="$gm" 'BEGIN { printf "%.2f", a / g }')"
+    fi
 fi
 
 if [[ " $ONLY " == *" idle "* ]]; then

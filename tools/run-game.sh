@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the game.
+# Installs what is missing for building and running (none of the test tools), builds the game
+# in build/ and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/setup-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target Platterdash
+tools/setup-deps.sh run
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DPLATTERDASH_TESTS=OFF -DPLATTERDASH_BENCH=OFF >/dev/null
+# Everything the build makes without the tests: the game, its sounds and help, its manual page.
+cmake --build build
 exec build/Platterdash

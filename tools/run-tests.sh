@@ -4,9 +4,10 @@
 # on a build with AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/setup-deps.sh
+tools/setup-deps.sh test
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLATTERDASH_BENCH=OFF >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DPLATTERDASH_TESTS=ON -DPLATTERDASH_BENCH=OFF >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure
 

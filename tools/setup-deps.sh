@@ -1,16 +1,39 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing the game needs.
+# Installs the Debian packages that one use of the source tree needs, and nothing more:
+#   run      building the game and running it (tools/run-game.sh)
+#   package  that, and building the Debian package (tools/package.sh)
+#   test     that, and every test and benchmark tool (tools/run-tests.sh)
 # Quick and silent when everything is already present.
+# Usage: tools/setup-deps.sh run|package|test
 set -euo pipefail
 
-packages=(
+run=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libsdl2-dev
-    fonts-comic-neue fontconfig
-    libgtest-dev libgmock-dev libbenchmark-dev
-    clang-14 libclang-rt-14-dev
-    xvfb xauth openbox xdotool wmctrl imagemagick x11-utils xclip
+    # Loaded at run time: the play field's font, and Qt's platform plugin for Wayland (the X11
+    # one comes with Qt itself).
+    fonts-comic-neue fontconfig qt6-wayland
 )
+# dpkg-shlibdeps finds the package's library dependencies; CPack needs `file` to find the
+# programs to run it on.
+package=(dpkg-dev file)
+tests=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    clang-14 libclang-rt-14-dev clang-format
+    xvfb xauth openbox xdotool wmctrl imagemagick x11-utils xclip
+    weston
+    lintian appstream desktop-file-utils
+)
+
+case "${1:-}" in
+run) packages=("${run[@]}") ;;
+package) packages=("${run[@]}" "${package[@]}") ;;
+test) packages=("${run[@]}" "${package[@]}" "${tests[@]}") ;;
+*)
+    echo "usage: $0 run|package|test" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -9,13 +9,19 @@ GAME_PID="" WM_PID=""
 trap 'kill -9 $GAME_PID 2>/dev/null || true; kill $WM_PID 2>/dev/null || true; rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
+entry=share/applications/io.github.platterdash.Platterdash.desktop
 for f in lib/platterdash/Platterdash lib/platterdash/Sound/Score.wav lib/platterdash/Help/index.html \
-         share/applications/platterdash.desktop bin/platterdash; do
+         "$entry" share/metainfo/io.github.platterdash.Platterdash.metainfo.xml \
+         share/man/man6/platterdash.6.gz share/doc/platterdash/copyright bin/platterdash; do
     [[ -e "$prefix/$f" ]] || fail "not installed: $f"
 done
+grep -qx "Exec=\"$prefix/bin/platterdash\"" "$prefix/$entry" || fail "the entry runs $(grep ^Exec= "$prefix/$entry")"
 
 start_wm
 start_game "$prefix/bin/platterdash"
+# Started through the link, the window still has the class the desktop entry names.
+class=$(xprop -id "$WID" WM_CLASS | sed 's/.*, "\(.*\)"$/\1/')
+grep -qx "StartupWMClass=$class" "$prefix/$entry" || fail "window class $class is not the entry's"
 expect_pixel 0 0 00C000
 expect_pixel 383 319 00C000
 [[ $(white_pixels 140 145 104 30) -gt 20 ]] || fail "no white title text"
