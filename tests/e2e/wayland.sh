@@ -2,8 +2,8 @@
 # The built game on a Wayland compositor: Weston's headless backend, Qt's Wayland platform plugin.
 # Weston injects no input, so this checks what needs none: the game starts, names itself with
 # the desktop entry's id, and draws its title screen (read back with weston-screenshooter).
-# The game has no way to be closed from here and ends SIGTERM without its teardown, so it is
-# killed at the end: the close path is the X11 tests' business.
+# Nothing can press its close box here: it is ended with SIGTERM, which closes it as the close
+# box does, so it must end by itself with code 0 and leave its settings behind.
 # Usage: wayland.sh <build folder>
 source "$(dirname "$0")/lib.sh"
 build=$(cd "$1" && pwd)
@@ -67,9 +67,13 @@ for corner in "0 0" "383 0" "0 319" "383 319"; do
     [[ "$colour" == "#00C000" ]] || fail "field pixel ($x,$y) is $colour"
 done
 
-kill "$GAME_PID"
-wait "$GAME_PID" 2>/dev/null || true
+kill -TERM "$GAME_PID"
+wait_until 5 eval '! kill -0 $GAME_PID 2>/dev/null' || fail "the game did not end after SIGTERM"
+rc=0
+wait "$GAME_PID" || rc=$?
 GAME_PID=""
+((rc == 0)) || fail "the game ended with code $rc after SIGTERM"
+[[ -s "$work/game/Settings.ini" ]] || fail "no settings saved after SIGTERM"
 kill "$WESTON_PID"
 wait "$WESTON_PID" 2>/dev/null || true
 WESTON_PID=""
