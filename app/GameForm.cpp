@@ -47,7 +47,8 @@ QString TGameForm::AboutText() {
 
 TGameForm::TGameForm(std::unique_ptr<TGameSound> sound, QWidget* parent)
     : QMainWindow(parent), sprites(SpriteSize, SpriteSize), game(std::move(sound)),
-      clock(SteadyMilliseconds), timer(true, [this] { GameTimerTimer(); }, PacingInterval) {
+      clock(SteadyMilliseconds), timer(
+                                     true, [this] { GameTimerTimer(); }, PacingInterval) {
     // A fixed frame with no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -138,8 +139,8 @@ void TGameForm::CreateMenus() {
     optionsMenu->addSeparator();
     restorePositionAction = AddCommand(optionsMenu, "restorePositionAction",
                                        tr("&Restore Position"), &TGameForm::ToggleRestorePosition);
-    playSoundAction = AddCommand(optionsMenu, "playSoundAction", tr("&Play Sound"),
-                                 &TGameForm::TogglePlaySound);
+    playSoundAction =
+        AddCommand(optionsMenu, "playSoundAction", tr("&Play Sound"), &TGameForm::TogglePlaySound);
     for (QAction* action : {senseMouseUpAction, restorePositionAction, playSoundAction})
         action->setCheckable(true);
     optionsMenu->addSeparator();
@@ -261,7 +262,8 @@ void TGameForm::GameTimerTimer() {
     }
     // The next step falls due when the clock turns to NextDue: a call just after that moment
     // runs it on time, rather than up to one pacing period late.
-    const auto ms = std::chrono::time_point_cast<std::chrono::milliseconds>(TGameTimer::TClock::now());
+    const auto ms =
+        std::chrono::time_point_cast<std::chrono::milliseconds>(TGameTimer::TClock::now());
     timer.CallAlsoAt(ms + std::chrono::milliseconds(int32_t(pacer.NextDue(Speed()) - now)) +
                      std::chrono::microseconds(250));
 }

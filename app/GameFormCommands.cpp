@@ -13,15 +13,24 @@
 QString HelpFileName() { return TApplication::ExeDir() + QStringLiteral("Help/index.html"); }
 
 const TGameForm::TNumberOption TGameForm::ForkCountOption = {
-    QT_TR_NOOP("Fork Count"), QT_TR_NOOP("Enter fork count. (0-32)"), 0, 32,
+    QT_TR_NOOP("Fork Count"),
+    QT_TR_NOOP("Enter fork count. (0-32)"),
+    0,
+    32,
     [](const TGameForm&) { return GameSystem->Options.ForkCount; },
     [](TGameForm&, int32_t value) { GameSystem->Options.ForkCount = value; }};
 const TGameForm::TNumberOption TGameForm::DishCountOption = {
-    QT_TR_NOOP("Dish Count"), QT_TR_NOOP("Enter dish count. (1-32)"), 1, 32,
+    QT_TR_NOOP("Dish Count"),
+    QT_TR_NOOP("Enter dish count. (1-32)"),
+    1,
+    32,
     [](const TGameForm&) { return GameSystem->Options.DishCount; },
     [](TGameForm&, int32_t value) { GameSystem->Options.DishCount = value; }};
 const TGameForm::TNumberOption TGameForm::SpeedOption = {
-    QT_TR_NOOP("Speed"), QT_TR_NOOP("Enter game speed. (10-1000 ms)"), 10, 1000,
+    QT_TR_NOOP("Speed"),
+    QT_TR_NOOP("Enter game speed. (10-1000 ms)"),
+    10,
+    1000,
     [](const TGameForm& form) { return form.Speed(); },
     [](TGameForm& form, int32_t value) { form.SetSpeed(value); }};
 

@@ -68,9 +68,9 @@ void TGameForm::LoadSettings() {
         // A position that would leave the window wholly off every screen (another monitor, now
         // gone) is dropped: the window opens where the system puts it. Without a top edge only
         // the left edge is looked at.
-        const QRect window = value.Top ? QRect(QPoint(*value.Left, *value.Top), size())
-                                       : QRect(*value.Left, -QWIDGETSIZE_MAX / 2, width(),
-                                               QWIDGETSIZE_MAX);
+        const QRect window =
+            value.Top ? QRect(QPoint(*value.Left, *value.Top), size())
+                      : QRect(*value.Left, -QWIDGETSIZE_MAX / 2, width(), QWIDGETSIZE_MAX);
         if (OnSomeScreen(window)) {
             // The saved position is the frame's corner, as x() and y() give it once the window
             // is shown. Before that the frame is unknown and the window system puts the client

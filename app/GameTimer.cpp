@@ -67,7 +67,8 @@ void TGameTimer::run() {
         }
         lock.unlock();
         // Blocks until the main thread has run the call (this object lives on the main thread).
-        QMetaObject::invokeMethod(this, [this] { DoTimer(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { DoTimer(); }, Qt::BlockingQueuedConnection);
         lock.lock();
         // Deadlines on a fixed grid, so the time the call took does not add to the period; a
         // call that took longer than a period starts a new grid rather than calls in a rush.

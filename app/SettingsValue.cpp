@@ -13,7 +13,9 @@ bool ReadSettingsValue(std::string_view text, TSettingsValue& value) {
     auto integer = [&](int32_t& out) {
         return next < items.size() && TryStrToInt(items[next++], out);
     };
-    auto boolean = [&](bool& out) { return next < items.size() && TryStrToBool(items[next++], out); };
+    auto boolean = [&](bool& out) {
+        return next < items.size() && TryStrToBool(items[next++], out);
+    };
     if (!integer(value.Speed) || !boolean(value.SenseMouseUp) || !boolean(value.RestorePosition) ||
         !integer(value.HighScore))
         return false;

@@ -15,14 +15,14 @@ constexpr std::string_view SettingsKey = "Values";
 
 // The defaults are what a missing or broken file gives.
 struct TSettingsValue {
-    int32_t Speed = 100;          // ms per game step
-    bool SenseMouseUp = false;    // click on button release
-    bool RestorePosition = true;  // apply Left and Top at start
+    int32_t Speed = 100;         // ms per game step
+    bool SenseMouseUp = false;   // click on button release
+    bool RestorePosition = true; // apply Left and Top at start
     int32_t HighScore = 0;
     int32_t ForkCount = 6;
     int32_t DishCount = 8;
     bool PlaySound = true;
-    std::optional<int32_t> Left;  // the window's left edge, screen pixels
+    std::optional<int32_t> Left; // the window's left edge, screen pixels
     std::optional<int32_t> Top;
 
     friend bool operator==(const TSettingsValue&, const TSettingsValue&) = default;

@@ -10,9 +10,7 @@ namespace {
 
 // The form was laid out at 120 pixels per inch; Qt's logical pixels are 96 per inch (it scales
 // them to the screen itself), so every design pixel is 0.8 of a logical one.
-int Scaled(int designPixels) {
-    return qRound(designPixels * 0.8);
-}
+int Scaled(int designPixels) { return qRound(designPixels * 0.8); }
 
 QRect DesignRect(int left, int top, int width, int height) {
     return QRect(Scaled(left), Scaled(top), Scaled(width), Scaled(height));

@@ -31,9 +31,9 @@ private:
     // Selects the whole text of the edit box and focuses it, so typing replaces the value.
     void FormShow();
 
-    QPushButton* okButton;     // the default button
+    QPushButton* okButton; // the default button
     QPushButton* cancelButton;
-    QLabel* promptLabel;       // wraps at word boundaries, clipped to its fixed size
+    QLabel* promptLabel; // wraps at word boundaries, clipped to its fixed size
     QLineEdit* valueEdit;
     // Where the frame stood when the dialog last closed; none before the first show.
     std::optional<QPoint> lastFramePosition;

@@ -30,7 +30,8 @@ bool WaitUntilOpen(bool open) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) + QLatin1Char('/') : SoundDir();
+    const QString folder =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) + QLatin1Char('/') : SoundDir();
     TGameSound sound(folder);
     if (sound.Buffers[scScore].empty()) {
         std::fprintf(stderr, "no Score.wav in %s\n", qPrintable(folder));

@@ -47,9 +47,12 @@ int main(int argc, char** argv) {
             ++i;
             break;
         }
-        if (a == "--colour" && i + 1 < argc) colour = int32_t(std::strtol(argv[++i], nullptr, 16));
-        else if (a == "--timeout" && i + 1 < argc) timeoutS = std::atof(argv[++i]);
-        else Usage();
+        if (a == "--colour" && i + 1 < argc)
+            colour = int32_t(std::strtol(argv[++i], nullptr, 16));
+        else if (a == "--timeout" && i + 1 < argc)
+            timeoutS = std::atof(argv[++i]);
+        else
+            Usage();
     }
     if (i >= argc) Usage();
 

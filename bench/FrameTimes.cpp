@@ -23,13 +23,20 @@ int main(int argc, char** argv) {
     xcb_window_t window = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--frames" && i + 1 < argc) frames = std::atoi(argv[++i]);
-        else if (a == "--skip" && i + 1 < argc) skip = std::atoi(argv[++i]);
-        else if (a == "--merge" && i + 1 < argc) mergeMs = std::atof(argv[++i]);
-        else if (a == "--timeout" && i + 1 < argc) timeoutS = std::atof(argv[++i]);
-        else if (a == "--gaps" && i + 1 < argc) gapsFile = argv[++i];
-        else if (window == 0) window = xcb_window_t(std::strtoul(argv[i], nullptr, 0));
-        else window = 0, i = argc;
+        if (a == "--frames" && i + 1 < argc)
+            frames = std::atoi(argv[++i]);
+        else if (a == "--skip" && i + 1 < argc)
+            skip = std::atoi(argv[++i]);
+        else if (a == "--merge" && i + 1 < argc)
+            mergeMs = std::atof(argv[++i]);
+        else if (a == "--timeout" && i + 1 < argc)
+            timeoutS = std::atof(argv[++i]);
+        else if (a == "--gaps" && i + 1 < argc)
+            gapsFile = argv[++i];
+        else if (window == 0)
+            window = xcb_window_t(std::strtoul(argv[i], nullptr, 0));
+        else
+            window = 0, i = argc;
     }
     if (window == 0 || frames < 1)
         probe::Die("usage: FrameTimes [--frames N] [--skip N] [--merge MS] [--timeout S] "

@@ -227,7 +227,8 @@ public:
         GameSystem->Options.ForkCount = field.Forks;
         GameSystem->SetMode(gmPlaying);
         for (int32_t i = 0; i < field.Marks; ++i)
-            FMarks.push_back(GameSystem->Units.Spawn<TMarkUnit>(random(GameRect.Width()), random(GameRect.Height())));
+            FMarks.push_back(GameSystem->Units.Spawn<TMarkUnit>(random(GameRect.Width()),
+                                                                random(GameRect.Height())));
         // The first step also ends the mode's banner; every later one is a plain playing step.
         for (int i = 0; i < warmupSteps; ++i) Step();
     }
@@ -280,9 +281,9 @@ QColor ToQColor(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 TFrame RecordFrame() {
     TFrame frame;
     for (const TFill& fill : TableclothFills())
-        frame.Fills.push_back({QRect(fill.Rect.Left, fill.Rect.Top, fill.Rect.Width(),
-                                     fill.Rect.Height()),
-                               ToQColor(fill.Color)});
+        frame.Fills.push_back(
+            {QRect(fill.Rect.Left, fill.Rect.Top, fill.Rect.Width(), fill.Rect.Height()),
+             ToQColor(fill.Color)});
     auto add = [&](const TSpriteAt& cell) {
         frame.Sprites.push_back({QPoint(cell.X, cell.Y), cell.Sprite});
     };
@@ -399,16 +400,18 @@ void MeasurePaired(benchmark::State& state, TWork work, TFillWork fillField) {
 void BM_PairedStep(benchmark::State& state, TField field) {
     TPlayingField playing(field);
     TCanvas* canvas = GameScreen->Canvas;
-    MeasurePaired(state, [&] { playing.Step(); },
-                  [&] {
-                      canvas->BrushColor = BaseGreen;
-                      canvas->FillRect(GameRect);
-                  });
+    MeasurePaired(
+        state, [&] { playing.Step(); },
+        [&] {
+            canvas->BrushColor = BaseGreen;
+            canvas->FillRect(GameRect);
+        });
 }
 
 void BM_PairedBareDraw(benchmark::State& state, TField field) {
     TBareCanvas bare(field);
-    MeasurePaired(state, [&] { bare.Draw(); }, [&] { bare.Fill(); });
+    MeasurePaired(
+        state, [&] { bare.Draw(); }, [&] { bare.Fill(); });
 }
 
 void BM_PairedStepDefault(benchmark::State& state) { BM_PairedStep(state, DefaultField); }
@@ -543,13 +546,13 @@ void PrintSummary(const TSummaryReporter& r) {
     };
     auto inMs = [](const char* what, const TTimes& t, const char* budget) {
         if (t.Real < 0) return;
-        std::printf("  %-32s %8.3f ms                %8.3f ms%s\n", what, t.Real / 1e3,
-                    t.Cpu / 1e3, budget);
+        std::printf("  %-32s %8.3f ms                %8.3f ms%s\n", what, t.Real / 1e3, t.Cpu / 1e3,
+                    budget);
     };
     std::printf("\nSummary (medians when repeated)  %23s %29s\n", "real time", "CPU time");
     if (fill.Real > 0)
-        std::printf("  %-32s %8.2f us                %8.2f us\n", "one whole-field fill",
-                    fill.Real, fill.Cpu);
+        std::printf("  %-32s %8.2f us                %8.2f us\n", "one whole-field fill", fill.Real,
+                    fill.Cpu);
     inFills("default step", r.Of("BM_StepDefault"), "   (budget <= 6 fills)");
     inFills("default frame, bare draw calls", r.Of("BM_BareDrawDefault"), "");
     inMs("heavy step", r.Of("BM_StepHeavy"), "   (budget < 1 ms)");
@@ -558,8 +561,8 @@ void PrintSummary(const TSummaryReporter& r) {
     auto paired = [&](const char* what, const char* name, const char* budget) {
         const TTimes t = r.Of(name);
         if (t.Real < 0) return;
-        std::printf("  %-32s %8.2f us = %5.2f fills (fill %.2f us)%s\n", what,
-                    t.Counter("work_us"), t.Counter("in_fills"), t.Counter("fill_us"), budget);
+        std::printf("  %-32s %8.2f us = %5.2f fills (fill %.2f us)%s\n", what, t.Counter("work_us"),
+                    t.Counter("in_fills"), t.Counter("fill_us"), budget);
     };
     std::printf("\nPaired with a fill at every iteration (medians of the iterations)\n");
     paired("default step", "BM_PairedStepDefault", "   (budget <= 6 fills)");
@@ -615,9 +618,8 @@ void CensusOf(const char* name, const TField& field, bool standingForks) {
     const TCensus run = CountSteps(playing, Steps);
     std::printf("  %-24s %6lld %6lld | %7.3f %7.3f %7.3f %7.4f (%lld)\n", name,
                 static_cast<long long>(start.Replaced), static_cast<long long>(start.Others()),
-                double(run.Mallocs) / Steps, double(run.News) / Steps,
-                double(run.Replaced) / Steps, double(run.Others()) / Steps,
-                static_cast<long long>(run.Others()));
+                double(run.Mallocs) / Steps, double(run.News) / Steps, double(run.Replaced) / Steps,
+                double(run.Others()) / Steps, static_cast<long long>(run.Others()));
 }
 
 // Whether the counters see both an operator new and an allocation Qt makes through malloc; a

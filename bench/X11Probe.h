@@ -97,8 +97,8 @@ struct Display {
 
     // The _NET_WM_PID of a window, or 0 when it has none (yet).
     uint32_t WindowPid(xcb_window_t w) {
-        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-            c, xcb_intern_atom(c, 0, 11, "_NET_WM_PID"), nullptr);
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 11, "_NET_WM_PID"), nullptr);
         if (atom == nullptr) return 0;
         xcb_get_property_reply_t* prop = xcb_get_property_reply(
             c, xcb_get_property(c, 0, w, atom->atom, XCB_ATOM_CARDINAL, 0, 1), nullptr);

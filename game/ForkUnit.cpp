@@ -17,9 +17,8 @@ std::array<TSpriteAt, 3> ForkCells(const TRect& bounds, TForkDirection direction
     std::array<TSpriteAt, 3> cells{};
     for (int32_t k = 0; k < 3; ++k) {
         const int32_t along = SpriteSize * k - 3 * SpriteSize / 2, across = -SpriteSize / 2;
-        cells[size_t(k)] = direction <= fdRight
-                               ? TSpriteAt{cx + along, cy + across, sprites[k]}
-                               : TSpriteAt{cx + across, cy + along, sprites[k]};
+        cells[size_t(k)] = direction <= fdRight ? TSpriteAt{cx + along, cy + across, sprites[k]}
+                                                : TSpriteAt{cx + across, cy + along, sprites[k]};
     }
     return cells;
 }
@@ -29,8 +28,8 @@ TForkUnit::TForkUnit() : TGameUnit(ukFork, 3) {
     const int32_t W = GameRect.Width(), H = GameRect.Height();
     Direction = TForkDirection(random(4));
     if (Direction <= fdRight) {
-        Bounds.Left = Direction == fdLeft ? W + random(ForkLength)
-                                          : -(random(ForkLength) + ForkLength);
+        Bounds.Left =
+            Direction == fdLeft ? W + random(ForkLength) : -(random(ForkLength) + ForkLength);
         Bounds.Right = Bounds.Left + ForkLength;
         const int32_t p = random(ForkEntryPositions);
         Bounds.Top = p - ForkEntryOffset;
@@ -42,7 +41,8 @@ TForkUnit::TForkUnit() : TGameUnit(ukFork, 3) {
         const int32_t p = random(ForkEntryPositions);
         Bounds.Left = p - ForkEntryOffset;
         Bounds.Right = Bounds.Left + ForkWidth;
-        Bounds.Top = Direction == fdUp ? H + random(ForkLength) : -(random(ForkLength) + ForkLength);
+        Bounds.Top =
+            Direction == fdUp ? H + random(ForkLength) : -(random(ForkLength) + ForkLength);
         Bounds.Bottom = Bounds.Top + ForkLength;
         DX = 0;
         const int32_t s = random(ForkSpeeds) + ForkMinSpeed;

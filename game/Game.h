@@ -28,7 +28,8 @@ private:
     // Owns one object and publishes it through `point` for exactly as long as it lives.
     template <class T> class TPublished {
     public:
-        TPublished(T*& point, std::unique_ptr<T> object) : FPoint(point), FObject(std::move(object)) {
+        TPublished(T*& point, std::unique_ptr<T> object)
+            : FPoint(point), FObject(std::move(object)) {
             FPoint = FObject.get();
         }
         ~TPublished() {

@@ -22,9 +22,7 @@ void TGameSystem::SetMode(TGameMode mode) {
     Units.Clear();
     Mode = mode;
     switch (mode) {
-    case gmReady:
-        Score = 0;
-        break;
+    case gmReady: Score = 0; break;
     case gmPlaying:
         Screen->SetCursor(crNone);
         Units.Spawn<TTableUnit>();
@@ -37,8 +35,7 @@ void TGameSystem::SetMode(TGameMode mode) {
         GameSound->Play(scGameOver);
         break;
     case gmTitle:
-    case gmClosing:
-        break;
+    case gmClosing: break;
     }
     Units.Spawn<TMessageUnit>();
     if (OnModeChange) OnModeChange(Application);
@@ -63,17 +60,11 @@ void TGameSystem::Step() {
 void TGameSystem::Click(int32_t x, int32_t y) {
     if (!GameScreen->Contains(x, y)) return;
     switch (Mode) {
-    case gmTitle:
-        SetMode(gmReady);
-        return;
-    case gmReady:
-        SetMode(gmPlaying);
-        return;
-    case gmPlaying:
-        break;
+    case gmTitle: SetMode(gmReady); return;
+    case gmReady: SetMode(gmPlaying); return;
+    case gmPlaying: break;
     case gmGameOver:
-    case gmClosing:
-        return;
+    case gmClosing: return;
     }
 
     // Top-most first, so every fork is tested before any dish. Dead dishes are not skipped:

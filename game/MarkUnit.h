@@ -15,8 +15,8 @@ public:
     TMarkUnit(int32_t x, int32_t y);
     void Update() override;
 
-    int32_t X = 0;        // the click point
+    int32_t X = 0; // the click point
     int32_t Y = 0;
-    int32_t Frame = 0;    // animation phase, 0 to MarkFrames - 1
+    int32_t Frame = 0;       // animation phase, 0 to MarkFrames - 1
     int32_t Life = MarkLife; // steps left to draw
 };

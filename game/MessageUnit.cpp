@@ -39,9 +39,7 @@ TMessageUnit::TMessageUnit() : TGameUnit(ukMessage, 4) {}
 void TMessageUnit::Update() {
     TCanvas* canvas = GameScreen->Canvas;
     switch (GameSystem->Mode) {
-    case gmTitle:
-        DrawPlainBanner(canvas, Application->Title());
-        break;
+    case gmTitle: DrawPlainBanner(canvas, Application->Title()); break;
     case gmReady:
         DrawPlainBanner(canvas, QCoreApplication::translate("TMessageUnit", "Ready."));
         break;
@@ -50,8 +48,7 @@ void TMessageUnit::Update() {
                          GameSystem->Score == GameSystem->HighScore);
         break;
     case gmPlaying:
-    case gmClosing:
-        break;
+    case gmClosing: break;
     }
     Alive = false;
 }

@@ -33,15 +33,16 @@ void TCanvas::ApplyFont() {
         QFontMetrics probe(FQFont);
         int cell = probe.ascent() + probe.descent();
         if (cell > 0)
-            FQFont.setPixelSize(std::max(1, int(std::lround(double(FFont.Height) * FFont.Height /
-                                                             cell))));
+            FQFont.setPixelSize(
+                std::max(1, int(std::lround(double(FFont.Height) * FFont.Height / cell))));
     }
     FMetrics.emplace(FQFont);
     if (FPainter.isActive()) FPainter.setFont(FQFont);
 }
 
 void TCanvas::FillRect(const TRect& rect) {
-    if (rect.Width() > 0 && rect.Height() > 0) FPainter.fillRect(ToQRect(rect), ToQColor(BrushColor));
+    if (rect.Width() > 0 && rect.Height() > 0)
+        FPainter.fillRect(ToQRect(rect), ToQColor(BrushColor));
     FOwner.FModified = true;
 }
 

@@ -5,9 +5,7 @@
 namespace {
 
 // Code 0 is an ordinary character here: only 1 to 32 separate items.
-bool IsBlank(char c) {
-    return c >= 1 && c <= ' ';
-}
+bool IsBlank(char c) { return c >= 1 && c <= ' '; }
 
 bool NeedsQuotes(const std::string& item) {
     for (char c : item)

@@ -78,10 +78,6 @@ bool TryStrToBool(std::string_view text, bool& value) {
     return false;
 }
 
-std::string IntToStr(int32_t value) {
-    return std::to_string(value);
-}
+std::string IntToStr(int32_t value) { return std::to_string(value); }
 
-std::string BoolToStr(bool value) {
-    return value ? "-1" : "0";
-}
+std::string BoolToStr(bool value) { return value ? "-1" : "0"; }

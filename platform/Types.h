@@ -1,4 +1,5 @@
-// Plain value types shared by every layer: rectangles, colours, the sender object and notify events.
+// Plain value types shared by every layer: rectangles, colours, the sender object and notify
+// events.
 #pragma once
 
 #include <cstdint>

@@ -193,9 +193,9 @@ private:
     bool FWantOpen = false; // open, or to be opened by the worker
     std::optional<TClock::time_point> FCloseAt;
     TClock::duration FGrace{};
-    SDL_AudioDeviceID FDevice = 0;  // set only while open
-    std::vector<uint8_t> FPending;  // a sound waiting for the device to open
-    bool FInitialised = false;      // SDL's audio subsystem; touched by the worker only
+    SDL_AudioDeviceID FDevice = 0; // set only while open
+    std::vector<uint8_t> FPending; // a sound waiting for the device to open
+    bool FInitialised = false;     // SDL's audio subsystem; touched by the worker only
 };
 
 TAudioDevice& Audio() {

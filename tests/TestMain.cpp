@@ -10,8 +10,8 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        QByteArray dir = QDir::tempPath().toLocal8Bit() + "/platterdash-runtime-" +
-                         QByteArray::number(getuid());
+        QByteArray dir =
+            QDir::tempPath().toLocal8Bit() + "/platterdash-runtime-" + QByteArray::number(getuid());
         mkdir(dir.constData(), 0700);
         chmod(dir.constData(), 0700);
         qputenv("XDG_RUNTIME_DIR", dir);

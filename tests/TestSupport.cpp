@@ -16,7 +16,8 @@ QImage MakeTestSheet() {
     QPainter painter(&sheet);
     for (int i = 0; i < 22; ++i) {
         TColor c = TestSpriteColor(i);
-        painter.fillRect((i % 4) * 32, (i / 4) * 32, 32, 32, QColor(RedOf(c), GreenOf(c), BlueOf(c)));
+        painter.fillRect((i % 4) * 32, (i / 4) * 32, 32, 32,
+                         QColor(RedOf(c), GreenOf(c), BlueOf(c)));
     }
     return sheet;
 }

@@ -30,8 +30,8 @@ public:
     void OpenDevice() override;
     void CloseDeviceWhenQuiet() override;
     std::vector<TSoundCue> Played;
-    bool DeviceWanted = false;     // opened and not asked to close since
-    size_t PlayedBeforeClose = 0;  // cues played when the last close was asked for
+    bool DeviceWanted = false;    // opened and not asked to close since
+    size_t PlayedBeforeClose = 0; // cues played when the last close was asked for
 };
 
 // Counts the frames presented to the window.

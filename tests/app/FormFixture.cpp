@@ -19,9 +19,7 @@
 #include <QTest>
 #include <QWindow>
 
-QString SettingsPath() {
-    return TApplication::ExeDir() + QStringLiteral("Settings.ini");
-}
+QString SettingsPath() { return TApplication::ExeDir() + QStringLiteral("Settings.ini"); }
 
 std::optional<QByteArray> ReadSettings() {
     QFile file(SettingsPath());
@@ -64,9 +62,7 @@ TModalScript::TModalScript(std::vector<TAnswer> answers)
     FTimer.start(2);
 }
 
-TModalScript::~TModalScript() {
-    FTimer.stop();
-}
+TModalScript::~TModalScript() { FTimer.stop(); }
 
 void TModalScript::Poll() {
     QWidget* modal = QApplication::activeModalWidget();
@@ -151,13 +147,9 @@ THelpOpener::THelpOpener() {
     QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open");
 }
 
-THelpOpener::~THelpOpener() {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-}
+THelpOpener::~THelpOpener() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
 
-void THelpOpener::Open(const QUrl& url) {
-    Opened.push_back(url);
-}
+void THelpOpener::Open(const QUrl& url) { Opened.push_back(url); }
 
 // ---- the window
 
@@ -177,9 +169,7 @@ QMenu* Menu(const char* name) {
 
 TPlayField* Field() { return GameForm->findChild<TPlayField*>(); }
 
-void FormTest::SetUp() {
-    RemoveSettings();
-}
+void FormTest::SetUp() { RemoveSettings(); }
 
 void FormTest::TearDown() {
     if (GameForm != nullptr) CloseForm();
@@ -224,9 +214,7 @@ void FormTest::WaitActive() {
     EXPECT_TRUE(QTest::qWaitForWindowActive(GameForm));
 }
 
-QPoint FormTest::WindowPoint(int x, int y) const {
-    return Field()->mapTo(GameForm, QPoint(x, y));
-}
+QPoint FormTest::WindowPoint(int x, int y) const { return Field()->mapTo(GameForm, QPoint(x, y)); }
 
 void FormTest::Press(Qt::MouseButton button, int x, int y) {
     WaitActive();

@@ -18,9 +18,7 @@ namespace {
 
 class GameFormTest : public FormTest {};
 
-int Marks() {
-    return TGameWorld::CountOf(ukMark);
-}
+int Marks() { return TGameWorld::CountOf(ukMark); }
 
 const TMarkUnit* LastMark() {
     for (int32_t i = GameSystem->Units.Count() - 1; i >= 0; --i)
@@ -45,8 +43,7 @@ TEST_F(GameFormTest, TitledFixedWindowAroundThePlayField) {
     EXPECT_EQ(GameForm->centralWidget(), Field());
     // The play field is the whole client area below the menu bar.
     EXPECT_EQ(GameForm->size(), QSize(384, GameForm->menuBar()->height() + 320));
-    EXPECT_EQ(Field()->mapTo(GameForm, QPoint(0, 0)),
-              QPoint(0, GameForm->menuBar()->height()));
+    EXPECT_EQ(Field()->mapTo(GameForm, QPoint(0, 0)), QPoint(0, GameForm->menuBar()->height()));
 
     EXPECT_FALSE(GameForm->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(GameForm->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -319,8 +316,8 @@ TEST_F(GameFormTest, TeardownOrder) {
         ++calls;
         if (GameSystem != nullptr && GameSystem->Mode == gmClosing) {
             ++record.CallsAfterClosing;
-            record.CallsFoundEverything = record.CallsFoundEverything && GameScreen != nullptr &&
-                                          GameSound != nullptr;
+            record.CallsFoundEverything =
+                record.CallsFoundEverything && GameScreen != nullptr && GameSound != nullptr;
         }
         return Now;
     });
@@ -365,7 +362,9 @@ TEST_F(GameFormTest, PacingRestsOnStillScreensAndWakesForAnyChange) {
         QTest::qWait(ms);
         return calls - before;
     };
-    auto bannerDrawn = [] { return !GameSystem->Units.Count() || !GameSystem->Units.Items(0)->Alive; };
+    auto bannerDrawn = [] {
+        return !GameSystem->Units.Count() || !GameSystem->Units.Items(0)->Alive;
+    };
 
     EXPECT_EQ(callsOver(150), 0) << "title shown: resting";
     // A game goes on only while the pointer is on the field.
@@ -386,7 +385,8 @@ TEST_F(GameFormTest, PacingRestsOnStillScreensAndWakesForAnyChange) {
         SCOPED_TRACE(c.Name);
         const int before = calls;
         c.Wake();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return calls > before; }, 1000)) << "no call after waking";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return calls > before; }, 1000))
+            << "no call after waking";
         EXPECT_EQ(GameSystem->Mode, c.Mode);
         if (c.Mode == gmPlaying) {
             EXPECT_GE(callsOver(150), 5) << "a game is paced without rest";

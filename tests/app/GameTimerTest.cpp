@@ -9,11 +9,11 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
-#include <QTimer>
-#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,9 +105,12 @@ protected:
 } // namespace
 
 TEST_F(PacingTest, PointerOffTheFieldEndsTheGameAndShowsTheResultAtOnce) {
-    struct Case { int x, y; bool ends; };
-    for (const Case& c : {Case{383, 319, false}, Case{0, 0, false}, Case{384, 100, true},
-                          Case{100, -1, true}}) {
+    struct Case {
+        int x, y;
+        bool ends;
+    };
+    for (const Case& c :
+         {Case{383, 319, false}, Case{0, 0, false}, Case{384, 100, true}, Case{100, -1, true}}) {
         PointerAt(100, 100);
         GameSystem->SetMode(gmPlaying);
         NextStep();
@@ -147,7 +150,8 @@ TEST_F(PacingTest, LeavingAndComingBackBetweenStepsEndsNothing) {
 
 TEST(GameTimerThreadTest, StoppingWithACallQueuedReturnsAndRunsNothingAfter) {
     std::atomic<int> calls{0};
-    TGameTimer timer(true, [&calls] { ++calls; }, 10);
+    TGameTimer timer(
+        true, [&calls] { ++calls; }, 10);
     EXPECT_FALSE(timer.isRunning());
     QTest::qWait(50);
     EXPECT_EQ(calls, 0); // suspended until resumed
@@ -183,9 +187,12 @@ TEST(GameTimerThreadTest, AFailingCallIsReportedOnceAndPacingStops) {
         }
     });
     closer.start(5);
-    TGameTimer timer(true, [&calls] {
-        if (++calls >= 2) throw std::runtime_error("step failed");
-    }, 10);
+    TGameTimer timer(
+        true,
+        [&calls] {
+            if (++calls >= 2) throw std::runtime_error("step failed");
+        },
+        10);
     timer.Resume();
     EXPECT_TRUE(QTest::qWaitFor([&] { return timer.isFinished(); }, 5000));
     QTest::qWait(100);

@@ -115,8 +115,8 @@ TEST_F(MenuCommandTest, MessageBoxTexts) {
         {Action("defaultsAction"), "Default",
          "Applying default settings.\n\nHigh-score will be cleared.\n\nSure?",
          QMessageBox::Question, okCancel},
-        {Action("helpAction"), "Help", "Opening HTML help file.\n\nSure?",
-         QMessageBox::Question, okCancel},
+        {Action("helpAction"), "Help", "Opening HTML help file.\n\nSure?", QMessageBox::Question,
+         okCancel},
         {Action("tipsAction"), "Tips",
          "[Rules]\nOne point for clicking a dish.\nAnother fork comes up for clicking the table.\n"
          "Game over for clicking a fork.\nGame over when mouse pointer is out of the game "

@@ -52,22 +52,12 @@ enum class TFinish { ClickOk, PressEnter, ClickCancel, PressEscape, CloseBox };
 
 void Finish(TValueDialog& dialog, TFinish how) {
     switch (how) {
-    case TFinish::ClickOk:
-        QTest::mouseClick(Ok(dialog), Qt::LeftButton);
-        break;
-    case TFinish::ClickCancel:
-        QTest::mouseClick(Cancel(dialog), Qt::LeftButton);
-        break;
+    case TFinish::ClickOk: QTest::mouseClick(Ok(dialog), Qt::LeftButton); break;
+    case TFinish::ClickCancel: QTest::mouseClick(Cancel(dialog), Qt::LeftButton); break;
     // Keys go to the edit box, which has the focus; the dialog handles what it passes on.
-    case TFinish::PressEnter:
-        QTest::keyClick(Edit(dialog), Qt::Key_Return);
-        break;
-    case TFinish::PressEscape:
-        QTest::keyClick(Edit(dialog), Qt::Key_Escape);
-        break;
-    case TFinish::CloseBox:
-        dialog.windowHandle()->close();
-        break;
+    case TFinish::PressEnter: QTest::keyClick(Edit(dialog), Qt::Key_Return); break;
+    case TFinish::PressEscape: QTest::keyClick(Edit(dialog), Qt::Key_Escape); break;
+    case TFinish::CloseBox: dialog.windowHandle()->close(); break;
     }
 }
 

@@ -63,7 +63,8 @@ TEST(HelpPage, HasNoScriptsOrExternalAddresses) {
     const QStringList files = QDir(HelpDir()).entryList({"*.html", "*.css"}, QDir::Files);
     ASSERT_TRUE(files.contains("index.html"));
     static const QRegularExpression external(
-        QStringLiteral(R"re(<script|javascript:|\bon[a-z]+\s*=|(https?|ftp):|url\(\s*['"]?//|@import)re"),
+        QStringLiteral(
+            R"re(<script|javascript:|\bon[a-z]+\s*=|(https?|ftp):|url\(\s*['"]?//|@import)re"),
         QRegularExpression::CaseInsensitiveOption);
     for (const QString& name : files) {
         const QString text = ReadText(HelpDir() + name);

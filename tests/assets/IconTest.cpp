@@ -17,7 +17,8 @@ TEST(Icon, EveryRenderingHasItsNamedSize) {
     EXPECT_EQ(large.size(), QSize(256, 256));
 
     for (int size : {16, 32, 48, 64, 128}) {
-        const QString path = SourceDir() + QStringLiteral("assets/icon/hicolor/%1x%1.png").arg(size);
+        const QString path =
+            SourceDir() + QStringLiteral("assets/icon/hicolor/%1x%1.png").arg(size);
         const QImage image(path);
         ASSERT_FALSE(image.isNull()) << qPrintable(path);
         EXPECT_EQ(image.size(), QSize(size, size)) << qPrintable(path);

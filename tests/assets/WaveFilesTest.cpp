@@ -50,7 +50,8 @@ TWave ParseWave(const QByteArray& file) {
         } else if (std::memcmp(bytes + at, "data", 4) == 0) {
             if (!haveFormat) return {.Error = "data before fmt"};
             if (length % 2 != 0) return {.Error = "odd data length"};
-            for (uint32_t i = 0; i < length; i += 2) wave.Samples.push_back(int16_t(Read16(body + i)));
+            for (uint32_t i = 0; i < length; i += 2)
+                wave.Samples.push_back(int16_t(Read16(body + i)));
             haveData = true;
         }
         at += 8 + length + (length & 1);
@@ -61,7 +62,8 @@ TWave ParseWave(const QByteArray& file) {
 
 double PeakDb(const std::vector<int16_t>& samples, size_t from, size_t to) {
     int peak = 0;
-    for (size_t i = from; i < to && i < samples.size(); ++i) peak = std::max(peak, std::abs(int(samples[i])));
+    for (size_t i = from; i < to && i < samples.size(); ++i)
+        peak = std::max(peak, std::abs(int(samples[i])));
     return peak == 0 ? -200.0 : 20.0 * std::log10(peak / 32768.0);
 }
 

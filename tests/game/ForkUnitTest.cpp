@@ -44,10 +44,26 @@ TEST_F(ForkUnitTest, NewForksStartWhollyOutsideOnTheirEntrySide) {
         ASSERT_LE(s, 23);
         ASSERT_TRUE(fork.DX == 0 || fork.DY == 0);
         switch (fork.Direction) {
-        case 0: ASSERT_GE(b.Left, 384); ASSERT_LE(b.Left, 475); ASSERT_LT(fork.DX, 0); break;
-        case 1: ASSERT_GE(b.Left, -183); ASSERT_LE(b.Right, 0); ASSERT_GT(fork.DX, 0); break;
-        case 2: ASSERT_GE(b.Top, 320); ASSERT_LE(b.Top, 411); ASSERT_LT(fork.DY, 0); break;
-        case 3: ASSERT_GE(b.Top, -183); ASSERT_LE(b.Bottom, 0); ASSERT_GT(fork.DY, 0); break;
+        case 0:
+            ASSERT_GE(b.Left, 384);
+            ASSERT_LE(b.Left, 475);
+            ASSERT_LT(fork.DX, 0);
+            break;
+        case 1:
+            ASSERT_GE(b.Left, -183);
+            ASSERT_LE(b.Right, 0);
+            ASSERT_GT(fork.DX, 0);
+            break;
+        case 2:
+            ASSERT_GE(b.Top, 320);
+            ASSERT_LE(b.Top, 411);
+            ASSERT_LT(fork.DY, 0);
+            break;
+        case 3:
+            ASSERT_GE(b.Top, -183);
+            ASSERT_LE(b.Bottom, 0);
+            ASSERT_GT(fork.DY, 0);
+            break;
         default: FAIL();
         }
         if (fork.Direction <= 1) {
@@ -65,7 +81,11 @@ TEST_F(ForkUnitTest, NewForksStartWhollyOutsideOnTheirEntrySide) {
 }
 
 TEST_F(ForkUnitTest, OnTheFieldUntilItsLastRowOrColumnPassesTheEdge) {
-    struct Case { uint8_t direction; TRect after; bool drawn; };
+    struct Case {
+        uint8_t direction;
+        TRect after;
+        bool drawn;
+    };
     const Case cases[] = {
         {0, {-92, 100, 0, 120}, true},   {0, {-93, 100, -1, 120}, false},
         {1, {383, 100, 475, 120}, true}, {1, {384, 100, 476, 120}, false},
@@ -96,7 +116,10 @@ TEST_F(ForkUnitTest, OnTheFieldUntilItsLastRowOrColumnPassesTheEdge) {
 }
 
 TEST_F(ForkUnitTest, DrawsThreeCellsHeadFirstAroundItsCentre) {
-    struct Case { uint8_t direction; int first, middle, last; };
+    struct Case {
+        uint8_t direction;
+        int first, middle, last;
+    };
     for (const Case& c : {Case{0, 0, 8, 4}, Case{1, 5, 8, 1}, Case{2, 2, 9, 6}, Case{3, 7, 9, 3}}) {
         GameSystem->Units.Clear();
         GameScreen->Canvas->FillRect(GameRect);

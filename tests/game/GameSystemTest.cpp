@@ -178,7 +178,9 @@ TEST_F(GameSystemTest, BareTableAddsAMarkAndAForkForGood) {
 }
 
 TEST_F(GameSystemTest, HighScoreRisesOnlyAboveItself) {
-    struct Case { int32_t score, high, expected; };
+    struct Case {
+        int32_t score, high, expected;
+    };
     for (const Case& c : {Case{5, 3, 5}, Case{3, 5, 5}, Case{0, 0, 0}, Case{4, 4, 4}}) {
         GameSystem->SetMode(gmPlaying);
         GameSystem->Score = c.score;

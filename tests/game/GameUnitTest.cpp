@@ -65,7 +65,10 @@ TEST_F(GameUnitTest, HitTestIsRightAndBottomExclusive) {
     TProbeUnit* unit = GameSystem->Units.Spawn<TProbeUnit>(0, 0);
     EXPECT_FALSE(unit->HitTest(0, 0)); // all-zero bounds are never hit
     unit->Bounds = {10, 20, 40, 50};
-    struct Case { int32_t x, y; bool hit; };
+    struct Case {
+        int32_t x, y;
+        bool hit;
+    };
     for (const Case& c : {Case{10, 20, true}, Case{39, 49, true}, Case{40, 20, false},
                           Case{10, 50, false}, Case{9, 20, false}, Case{10, 19, false}})
         EXPECT_EQ(unit->HitTest(c.x, c.y), c.hit) << c.x << "," << c.y;
@@ -76,7 +79,8 @@ namespace {
 // Logs its updates; can die or spawn a successor during its update.
 class TStepProbe : public TGameUnit {
 public:
-    TStepProbe(int32_t layer, int id, std::vector<int>* log) : TGameUnit(ukMark, layer), Id(id), Log(log) {}
+    TStepProbe(int32_t layer, int id, std::vector<int>* log)
+        : TGameUnit(ukMark, layer), Id(id), Log(log) {}
     void Update() override {
         Log->push_back(Id);
         if (SpawnOnUpdate) GameSystem->Units.Spawn<TStepProbe>(Layer, Id + 100, Log);

@@ -34,9 +34,12 @@ protected:
 } // namespace
 
 TEST_F(MessageUnitTest, TitleAndReadyCoverTheFieldWithCentredWhiteText) {
-    struct Case { TGameMode mode; QString text; };
-    for (const Case& c : {Case{gmTitle, QStringLiteral("Platterdash")},
-                          Case{gmReady, QStringLiteral("Ready.")}}) {
+    struct Case {
+        TGameMode mode;
+        QString text;
+    };
+    for (const Case& c :
+         {Case{gmTitle, QStringLiteral("Platterdash")}, Case{gmReady, QStringLiteral("Ready.")}}) {
         GameSystem->SetMode(c.mode);
         GameSystem->Step();
         EXPECT_EQ(GameSystem->Units.Count(), 1); // drawn once, dead, gone at the next step
@@ -64,7 +67,11 @@ TEST_F(MessageUnitTest, TitleAndReadyCoverTheFieldWithCentredWhiteText) {
 }
 
 TEST_F(MessageUnitTest, ResultBandKeepsTheLastFrameAndStandsBetweenItsSprites) {
-    struct Case { int32_t score, high; QString words; int left, right; };
+    struct Case {
+        int32_t score, high;
+        QString words;
+        int left, right;
+    };
     const Case cases[] = {
         {0, 0, QStringLiteral("High-score!!"), 18, 20},
         {7, 7, QStringLiteral("High-score!!"), 18, 20}, // a tie counts as a high score

@@ -12,7 +12,10 @@ namespace {
 
 class UnitDrawingTest : public ::testing::Test {
 protected:
-    UnitDrawingTest() { GameSystem->SetMode(gmPlaying); GameSystem->Units.Clear(); }
+    UnitDrawingTest() {
+        GameSystem->SetMode(gmPlaying);
+        GameSystem->Units.Clear();
+    }
     const QImage& Picture() const { return GameScreen->Bitmap.Image(); }
     TGameWorld World;
 };
@@ -23,10 +26,13 @@ TEST_F(UnitDrawingTest, TableTiles) {
     TTableUnit table;
     EXPECT_EQ(table.Bounds, GameRect);
     table.Update();
-    struct Case { int x, y; TColor color; };
+    struct Case {
+        int x, y;
+        TColor color;
+    };
     const Case cases[] = {
-        {0, 0, 0x00E000},     {30, 10, 0x00C000},   {30, 30, 0x00A000},  {100, 110, 0x00C000},
-        {383, 319, 0x00E000}, {23, 19, 0x00E000},   {24, 19, 0x00C000},  {47, 39, 0x00A000},
+        {0, 0, 0x00E000},     {30, 10, 0x00C000},   {30, 30, 0x00A000},   {100, 110, 0x00C000},
+        {383, 319, 0x00E000}, {23, 19, 0x00E000},   {24, 19, 0x00C000},   {47, 39, 0x00A000},
         {48, 40, 0x00E000},   {119, 99, 0x00E000},  {120, 100, 0x00A000}, {335, 279, 0x00A000},
         {336, 280, 0x00E000}, {200, 190, 0x00C000},
     };

@@ -8,7 +8,10 @@
 
 TEST(GameScreenTest, ContainsTheFieldOnly) {
     TGameScreen screen;
-    struct Case { int32_t x, y; bool inside; };
+    struct Case {
+        int32_t x, y;
+        bool inside;
+    };
     for (const Case& c : {Case{0, 0, true}, Case{383, 319, true}, Case{384, 0, false},
                           Case{0, 320, false}, Case{-1, 0, false}, Case{0, -1, false}})
         EXPECT_EQ(screen.Contains(c.x, c.y), c.inside) << c.x << "," << c.y;
@@ -31,11 +34,27 @@ TEST(GameScreenTest, FillsAndTextModifyButMeasuringAndSpritesDoNot) {
     TImageList sprites(32, 32);
     ASSERT_TRUE(sprites.LoadSheet(MakeTestSheet(), 22));
     TCanvas* canvas = screen.Canvas;
-    struct Case { const char* what; std::function<void()> draw; bool modifies; };
+    struct Case {
+        const char* what;
+        std::function<void()> draw;
+        bool modifies;
+    };
     const Case cases[] = {
-        {"FillRect", [&] { canvas->FillRect({0, 0, 10, 10}); }, true},
-        {"empty FillRect", [&] { canvas->FillRect({5, 5, 5, 9}); }, true},
-        {"TextRect", [&] { canvas->TextRect({0, 0, 50, 20}, 0, 0, QStringLiteral("a")); }, true},
+        {"FillRect",
+         [&] {
+             canvas->FillRect({0, 0, 10, 10});
+         },
+         true},
+        {"empty FillRect",
+         [&] {
+             canvas->FillRect({5, 5, 5, 9});
+         },
+         true},
+        {"TextRect",
+         [&] {
+             canvas->TextRect({0, 0, 50, 20}, 0, 0, QStringLiteral("a"));
+         },
+         true},
         {"TextOut", [&] { canvas->TextOut(0, 0, QStringLiteral("a")); }, true},
         {"TextWidth", [&] { canvas->TextWidth(QStringLiteral("abc")); }, false},
         {"TextHeight", [&] { canvas->TextHeight(); }, false},
@@ -64,8 +83,10 @@ TEST(GameScreenTest, TextOutFillsExactlyTheTextBox) {
     for (int y = 0; y < 320; ++y)
         for (int x = 0; x < 384; ++x) {
             bool in = x >= 50 && x < 50 + tw && y >= 60 && y < 60 + th;
-            if (!in) outside += PixelAt(img, x, y) != 0;
-            else band += PixelAt(img, x, y) == 0x00E000u;
+            if (!in)
+                outside += PixelAt(img, x, y) != 0;
+            else
+                band += PixelAt(img, x, y) == 0x00E000u;
         }
     EXPECT_EQ(outside, 0);
     EXPECT_GT(band, tw * th / 2);

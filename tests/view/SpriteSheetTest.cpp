@@ -367,7 +367,8 @@ TEST(SpriteSheetTest, SceneShowsTheTableBeneathTransparentPixelsAndClipsAtTheEdg
     }
     const QString folder = BinaryDir() + QStringLiteral("sprite-preview/");
     ASSERT_TRUE(QDir().mkpath(folder));
-    EXPECT_TRUE(sheet.Image().scaled(sheet.Width() * 8, sheet.Height() * 8).save(folder + "sheet-x8.png"));
+    EXPECT_TRUE(
+        sheet.Image().scaled(sheet.Width() * 8, sheet.Height() * 8).save(folder + "sheet-x8.png"));
     EXPECT_TRUE(scene.Image().save(folder + "scene.png"));
     EXPECT_TRUE(scene.Image().scaled(W * 3, H * 3).save(folder + "scene-x3.png"));
 }

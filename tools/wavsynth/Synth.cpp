@@ -12,7 +12,9 @@ namespace {
 constexpr double TwoPi = 2.0 * std::numbers::pi;
 
 // 0 to 1 along a half cosine: smooth at both ends, so fades add no click of their own.
-double RaisedCosine(double x) { return 0.5 - 0.5 * std::cos(std::numbers::pi * std::clamp(x, 0.0, 1.0)); }
+double RaisedCosine(double x) {
+    return 0.5 - 0.5 * std::cos(std::numbers::pi * std::clamp(x, 0.0, 1.0));
+}
 
 void AddNote(const TNote& note, std::vector<double>& out, int sampleRate) {
     const double dt = 1.0 / sampleRate;

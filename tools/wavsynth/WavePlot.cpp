@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
         picture.Set(x, mid + guide, 0xE08080);
     }
     for (int x = 0; x < width; ++x) {
-        const size_t from = size_t(x * perColumn), to = std::max(from + 1, size_t((x + 1) * perColumn));
+        const size_t from = size_t(x * perColumn),
+                     to = std::max(from + 1, size_t((x + 1) * perColumn));
         int low = 0, high = 0;
         for (size_t i = from; i < to && i < samples.size(); ++i)
             low = std::min<int>(low, samples[i]), high = std::max<int>(high, samples[i]);
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
 
     std::ofstream out(argv[2], std::ios::binary);
     out << "P6\n" << width << ' ' << height << "\n255\n";
-    out.write(reinterpret_cast<const char*>(picture.Pixels.data()), std::streamsize(picture.Pixels.size()));
+    out.write(reinterpret_cast<const char*>(picture.Pixels.data()),
+              std::streamsize(picture.Pixels.size()));
     return out ? 0 : 1;
 }

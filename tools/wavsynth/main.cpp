@@ -24,18 +24,26 @@ struct TCue {
 
 // A bell-like spectrum: the upper partials are weaker and die away faster than the fundamental,
 // and the top one sits a little off the harmonic series, which is what makes it ring.
-const std::vector<TPartial> Bell{{1.0, 1.0, 1.0}, {2.0, 0.35, 1.8}, {3.0, 0.15, 2.6}, {4.2, 0.06, 3.5}};
+const std::vector<TPartial> Bell{
+    {1.0, 1.0, 1.0}, {2.0, 0.35, 1.8}, {3.0, 0.15, 2.6}, {4.2, 0.06, 3.5}};
 
 // A round, muted tone: a sine with just enough overtones to be heard on small speakers.
 const std::vector<TPartial> Soft{{1.0, 1.0, 1.0}, {2.0, 0.25, 1.5}, {3.0, 0.08, 2.0}};
 
 // A mellow reed-like tone for the closing phrase.
-const std::vector<TPartial> Mellow{{1.0, 1.0, 1.0}, {2.0, 0.4, 1.5}, {3.0, 0.2, 2.0}, {4.0, 0.08, 3.0}};
+const std::vector<TPartial> Mellow{
+    {1.0, 1.0, 1.0}, {2.0, 0.4, 1.5}, {3.0, 0.2, 2.0}, {4.0, 0.08, 3.0}};
 
 // A point: two quick bell strikes a fifth apart, C6 then G6, rising and bright.
 TCue ScoreCue() {
-    TNote low{.Start = 0.0, .Length = 0.30, .Frequency = 1046.5, .Level = 1.0, .Attack = 0.003,
-              .DecayTime = 0.09, .Release = 0.05, .Partials = Bell};
+    TNote low{.Start = 0.0,
+              .Length = 0.30,
+              .Frequency = 1046.5,
+              .Level = 1.0,
+              .Attack = 0.003,
+              .DecayTime = 0.09,
+              .Release = 0.05,
+              .Partials = Bell};
     TNote high = low;
     high.Start = 0.07;
     high.Frequency = 1568.0;
@@ -46,8 +54,14 @@ TCue ScoreCue() {
 
 // A miss: one short, soft blip that slides down from 330 to 200 Hz.
 TCue MissCue() {
-    TNote blip{.Start = 0.0, .Length = 0.15, .Frequency = 330.0, .EndFrequency = 200.0,
-               .Attack = 0.006, .DecayTime = 0.06, .Release = 0.04, .Partials = Soft};
+    TNote blip{.Start = 0.0,
+               .Length = 0.15,
+               .Frequency = 330.0,
+               .EndFrequency = 200.0,
+               .Attack = 0.006,
+               .DecayTime = 0.06,
+               .Release = 0.04,
+               .Partials = Soft};
     return {"Miss.wav", 0.16, -12.0, {blip}};
 }
 
@@ -57,12 +71,25 @@ TCue GameOverCue() {
     std::vector<TNote> notes;
     const double pitches[] = {784.0, 622.3, 523.3};
     for (int i = 0; i < 3; ++i)
-        notes.push_back(TNote{.Start = 0.15 * i, .Length = 0.16, .Frequency = pitches[i],
-                              .Level = 0.85, .Attack = 0.008, .DecayTime = 0.25, .Release = 0.04,
+        notes.push_back(TNote{.Start = 0.15 * i,
+                              .Length = 0.16,
+                              .Frequency = pitches[i],
+                              .Level = 0.85,
+                              .Attack = 0.008,
+                              .DecayTime = 0.25,
+                              .Release = 0.04,
                               .Partials = Mellow});
-    notes.push_back(TNote{.Start = 0.45, .Length = 0.42, .Frequency = 392.0, .EndFrequency = 380.0,
-                          .Level = 1.0, .Attack = 0.008, .DecayTime = 0.40, .Release = 0.12,
-                          .VibratoRate = 5.5, .VibratoDepth = 0.006, .Partials = Mellow});
+    notes.push_back(TNote{.Start = 0.45,
+                          .Length = 0.42,
+                          .Frequency = 392.0,
+                          .EndFrequency = 380.0,
+                          .Level = 1.0,
+                          .Attack = 0.008,
+                          .DecayTime = 0.40,
+                          .Release = 0.12,
+                          .VibratoRate = 5.5,
+                          .VibratoDepth = 0.006,
+                          .Partials = Mellow});
     return {"GameOver.wav", 0.88, -8.0, notes};
 }
 

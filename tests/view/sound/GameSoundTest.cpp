@@ -53,14 +53,14 @@ public:
     QString Path;
 };
 
-SoundOutput* Output = static_cast<SoundOutput*>(
-    ::testing::AddGlobalTestEnvironment(new SoundOutput));
+SoundOutput* Output =
+    static_cast<SoundOutput*>(::testing::AddGlobalTestEnvironment(new SoundOutput));
 
 class GameSoundTest : public ::testing::Test {
 protected:
     GameSoundTest() {
         Folder = Dir.path() + QStringLiteral("/");
-        Write("Score.wav", MakeWave(ScoreLevel, 8820));         // 0.2 s
+        Write("Score.wav", MakeWave(ScoreLevel, 8820)); // 0.2 s
         Write("Miss.wav", MakeWave(MissLevel, 8820));
         Write("GameOver.wav", MakeWave(GameOverLevel, 22050)); // 0.5 s
     }
@@ -118,10 +118,10 @@ TEST_F(GameSoundTest, PlayedCueReachesTheOutputAndASecondCutsItOff) {
     EXPECT_LT(gameOver, 22050u - 4410u); // cut off at least 0.1 s before its end
     EXPECT_EQ(CountOf(played, MissLevel), 8820u);
     // Nothing of the first cue after the second began.
-    auto firstMiss = std::find_if(played.begin(), played.end(),
-                                  [](int16_t s) { return Near(s, MissLevel); });
-    EXPECT_TRUE(std::none_of(firstMiss, played.end(),
-                             [](int16_t s) { return Near(s, GameOverLevel); }));
+    auto firstMiss =
+        std::find_if(played.begin(), played.end(), [](int16_t s) { return Near(s, MissLevel); });
+    EXPECT_TRUE(
+        std::none_of(firstMiss, played.end(), [](int16_t s) { return Near(s, GameOverLevel); }));
 }
 
 TEST_F(GameSoundTest, DisabledPlaysNothingAndLeavesAPlayingCue) {
@@ -141,8 +141,8 @@ TEST_F(GameSoundTest, DisabledPlaysNothingAndLeavesAPlayingCue) {
 }
 
 TEST_F(GameSoundTest, EachBrokenFileSilencesOnlyItsOwnCue) {
-    QFile::remove(Folder + QStringLiteral("Score.wav"));       // missing
-    Write("Miss.wav", QByteArray());                           // empty
+    QFile::remove(Folder + QStringLiteral("Score.wav")); // missing
+    Write("Miss.wav", QByteArray());                     // empty
     TGameSound sound(Folder);
     EXPECT_TRUE(sound.Buffers[scScore].empty());
     EXPECT_TRUE(sound.Buffers[scMiss].empty());
@@ -202,8 +202,12 @@ TEST_F(GameSoundTest, CueFilesThatAreNoSmallRegularFileAreSkipped) {
         // Put the good file back for the next case.
         QFile::remove(c.Path);
         QDir(c.Path).removeRecursively();
-        Write(c.Path == score ? "Score.wav" : c.Path == miss ? "Miss.wav" : "GameOver.wav",
-              MakeWave(c.Path == score ? ScoreLevel : c.Path == miss ? MissLevel : GameOverLevel,
+        Write(c.Path == score  ? "Score.wav"
+              : c.Path == miss ? "Miss.wav"
+                               : "GameOver.wav",
+              MakeWave(c.Path == score  ? ScoreLevel
+                       : c.Path == miss ? MissLevel
+                                        : GameOverLevel,
                        8820));
     }
     // A file of exactly the bound is read.
@@ -221,8 +225,8 @@ TEST_F(GameSoundTest, UndecodableWavesAreSilentAndStopWhatPlays) {
     const QByteArray cases[] = {
         QByteArray(), // an empty file: no buffer at all
         QByteArray("garbage, not a wave file at all"),
-        good.left(30),  // cut inside the header
-        good.left(45),  // the header and half a sample
+        good.left(30), // cut inside the header
+        good.left(45), // the header and half a sample
         noSamples,
         badFormat,
         QByteArray(100, '\0'),
