@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # The real program at run time, beside a bare Qt window where that makes sense:
 #   1. start-up: fork to the first frame of the title screen on the window (FirstFrame);
-#   2. idle cost: CPU time on the title screen over a while, as a share of one core;
+#   2. idle cost: wake-ups a second over all threads and CPU share, on each still screen (title,
+#      Ready, result, minimised outside a game) and during a game;
 #   3. pacing: gaps between presented steps during a game at Speed 100 and 10 (FrameTimes).
 # Builds what it needs in a Release folder, runs everything under its own Xvfb with openbox
 # (it starts one when run outside X) and prints the figures with the load average of the moment.
+# Driving the game uses the real-window tests' helpers (tests/e2e/lib.sh).
 #
 # Usage: bench/runtime.sh [BUILD-FOLDER]       (default: build-runtime beside this repository's
 #                                              CMakeLists.txt)
-# Tunables (environment): RUNS (start-up runs of each program, 21), IDLE_S (seconds, 10), STEPS (200),
-# SPEEDS ("100 10"), ONLY (any of "startup idle pacing", all when empty), NO_BUILD=1,
-# GAPS_DIR (keeps each run's gaps there, one per line, as gaps-<speed>.txt),
-# ALSO (another copy of the game whose start-up is timed in the same runs, against the built
-# one: ALSO=/usr/games/platterdash for the installed package).
+# Tunables (environment): RUNS (start-up runs of each program, 21), IDLE_S (seconds a screen is
+# measured, 10), STEPS (200), SPEEDS ("100 10"), ONLY (any of "startup idle pacing", all when
+# empty), NO_BUILD=1, GAPS_DIR (keeps each run's gaps there, one per line, as
+# gaps-<speed>.txt), ALSO (another copy of the game, measured in the same runs against the built
+# one: ALSO=/usr/games/platterdash for the installed package, or an older build's executable;
+# its folder's Sound/ and Help/ go with it).
 # Needs: xvfb, openbox, xdotool, x11-utils and libxcb-damage0-dev (for the probes).
 set -euo pipefail
 
@@ -24,6 +27,7 @@ IDLE_S=${IDLE_S:-10}
 STEPS=${STEPS:-200}
 SPEEDS=${SPEEDS:-100 10}
 ONLY=${ONLY:-startup idle pacing}
+ALSO=${ALSO:-}
 
 if [[ -z "${RUNTIME_BENCH_INNER:-}" ]]; then
     missing=()
@@ -38,7 +42,8 @@ if [[ -z "${RUNTIME_BENCH_INNER:-}" ]]; then
     fi
     if [[ -z "${NO_BUILD:-}" ]]; then
         [[ -f "$build/CMakeCache.txt" ]] ||
-            cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+            cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+                -DPLATTERDASH_TESTS=OFF -DPLATTERDASH_BENCH=ON >/dev/null
         cmake --build "$build" --target Platterdash BareWindow FirstFrame FrameTimes >/dev/null
     fi
     for tool in Platterdash BareWindow FirstFrame FrameTimes; do
@@ -50,32 +55,30 @@ if [[ -z "${RUNTIME_BENCH_INNER:-}" ]]; then
 fi
 
 work=$(mktemp -d)
-WM_PID="" APP_PID=""
-cleanup() {
-    [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null
-    [[ -n "$WM_PID" ]] && kill "$WM_PID" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+export E2E_SHOTS=$work/shots
+source "$source_dir/tests/e2e/lib.sh"
+GAME_PID="" WM_PID=""
+trap 'kill -9 $GAME_PID 2>/dev/null || true; kill $WM_PID 2>/dev/null || true; rm -rf "$work"' EXIT
 
 export SDL_AUDIODRIVER=dummy
 export XDG_RUNTIME_DIR=$work/xdg
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# The programs run from a folder of their own: the game writes Settings.ini beside itself.
-cp "$build/Platterdash" "$build/BareWindow" "$work/"
-cp -r "$build/Sound" "$build/Help" "$work/"
+# The programs run from copies in folders of their own: the game writes Settings.ini beside
+# itself.
+install_copy "$build" "$work/game"
+cp "$build/BareWindow" "$work/"
+games=("$work/game/Platterdash")
+if [[ -n "$ALSO" ]]; then
+    also=$(readlink -f "$ALSO")
+    install_copy "$(dirname "$also")" "$work/also"
+    cp "$also" "$work/also/Platterdash"
+    games+=("$work/also/Platterdash")
+fi
 
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 
-openbox >/dev/null 2>&1 &
-WM_PID=$!
-for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
-    sleep 0.1
-done
-# Openbox announces itself before it manages windows.
-sleep 0.5
+start_wm
 
 # Prints "median min p10 p90 max" of the numbers on standard input.
 stats() {
@@ -85,25 +88,17 @@ stats() {
             v[int(0.1 * (NR - 1) + 1.5)], v[int(0.9 * (NR - 1) + 1.5)], v[NR], NR }'
 }
 
-# Starts $1 in the background and waits for its window, named $2; sets APP_PID and WID.
-start_app() {
-    "$1" >"$work/app.log" 2>&1 &
-    APP_PID=$!
-    WID=""
-    for _ in $(seq 100); do
-        WID=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -1 || true)
-        [[ -n "$WID" ]] && return 0
-        sleep 0.1
-    done
-    echo "no window $2" >&2
-    exit 1
+# Starts the game at $1 over a settings file holding values $2 (the position is not restored)
+# and waits for its window; sets GAME_PID, WID, FX and FY.
+start_with() {
+    printf '[Settings]\r\nValues=%s\r\n\r\n' "$2" >"$(dirname "$1")/Settings.ini"
+    GAME_LOG=$work/game.log start_game "$1"
 }
 
-stop_app() {
-    kill "$APP_PID" 2>/dev/null || true
-    wait "$APP_PID" 2>/dev/null || true
-    APP_PID=""
-    rm -f "$work/Settings.ini"
+stop_game() {
+    kill "$GAME_PID" 2>/dev/null || true
+    wait "$GAME_PID" 2>/dev/null || true
+    GAME_PID=""
 }
 
 # CPU time (user + system, all threads) in clock ticks, and voluntary context switches summed
@@ -113,25 +108,18 @@ wakeups() { cat /proc/"$1"/task/*/status | awk '/^voluntary_ctxt_switches/ { s +
 # Time on a CPU in ns summed over the threads: the same cost as the ticks, finer grained.
 run_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { printf "%.0f", s }'; }
 
-idle() {
-    local program=$1 name=$2 hz t0 t1 w0 w1 n0 n1
+# Measures process $1 for IDLE_S seconds and prints one line labelled $2.
+measure() {
+    local pid=$1 label=$2 hz t0 t1 w0 w1 n0 n1
     hz=$(getconf CLK_TCK)
-    start_app "$work/$program" "$name"
-    # Past start-up: only the steady title screen counts.
-    sleep 2
-    t0=$(cpu_ticks "$APP_PID")
-    w0=$(wakeups "$APP_PID")
-    n0=$(run_ns "$APP_PID")
+    t0=$(cpu_ticks "$pid") w0=$(wakeups "$pid") n0=$(run_ns "$pid")
     sleep "$IDLE_S"
-    t1=$(cpu_ticks "$APP_PID")
-    w1=$(wakeups "$APP_PID")
-    n1=$(run_ns "$APP_PID")
-    printf '  %-12s CPU %5.2f %% of one core (schedstat %5.2f %%)   %6.0f wake-ups/s   threads %d   (load %s)\n' \
-        "$program" "$(awk -v d=$((t1 - t0)) -v hz="$hz" -v s="$IDLE_S" 'BEGIN { print 100 * d / hz / s }')" \
+    t1=$(cpu_ticks "$pid") w1=$(wakeups "$pid") n1=$(run_ns "$pid")
+    printf '    %-24s %7.1f wake-ups/s   CPU %5.2f %% of one core (schedstat %5.2f %%)   threads %d   (load %s)\n' \
+        "$label" "$(awk -v d=$((w1 - w0)) -v s="$IDLE_S" 'BEGIN { print d / s }')" \
+        "$(awk -v d=$((t1 - t0)) -v hz="$hz" -v s="$IDLE_S" 'BEGIN { print 100 * d / hz / s }')" \
         "$(awk -v d=$((n1 - n0)) -v s="$IDLE_S" 'BEGIN { print 100 * d / 1e9 / s }')" \
-        "$(awk -v d=$((w1 - w0)) -v s="$IDLE_S" 'BEGIN { print d / s }')" \
-        "$(ls /proc/"$APP_PID"/task | wc -l)" "$(load)"
-    stop_app
+        "$(ls /proc/"$pid"/task | wc -l)" "$(load)"
 }
 
 if [[ " $ONLY " == *" startup "* ]]; then
@@ -139,25 +127,21 @@ if [[ " $ONLY " == *" startup "* ]]; then
     echo "  load before: $(load)"
     # The bare window once more with the game's sound library (and all it pulls in) loaded
     # beside it: how much of the difference is the dynamic loader's.
-    sdl=$(ldd "$work/Platterdash" | awk '/libSDL2/ { print $3 }')
-    rm -f "$work"/startup-*.txt "$work/Settings.ini"
+    sdl=$(ldd "$work/game/Platterdash" | awk '/libSDL2/ { print $3 }')
     # One discarded run each: the first start reads the files from disk.
-    "$build/FirstFrame" -- "$work/Platterdash" >/dev/null
-    "$build/FirstFrame" -- "$work/BareWindow" >/dev/null
-    [[ -n "${ALSO:-}" ]] && "$build/FirstFrame" -- "$ALSO" >/dev/null
+    for program in "${games[@]}" "$work/BareWindow"; do "$build/FirstFrame" -- "$program" >/dev/null; done
     for _ in $(seq "$RUNS"); do
-        rm -f "$work/Settings.ini"
-        "$build/FirstFrame" -- "$work/Platterdash" | awk '{ print $2 }' >>"$work/startup-game.txt"
+        for i in "${!games[@]}"; do
+            rm -f "$(dirname "${games[$i]}")/Settings.ini"
+            "$build/FirstFrame" -- "${games[$i]}" | awk '{ print $2 }' >>"$work/startup-game-$i.txt"
+        done
         "$build/FirstFrame" -- "$work/BareWindow" | awk '{ print $2 }' >>"$work/startup-bare.txt"
         if [[ -n "$sdl" ]]; then
             "$build/FirstFrame" -- env LD_PRELOAD="$sdl" "$work/BareWindow" |
                 awk '{ print $2 }' >>"$work/startup-bare-sdl.txt"
         fi
-        if [[ -n "${ALSO:-}" ]]; then
-            "$build/FirstFrame" -- "$ALSO" | awk '{ print $2 }' >>"$work/startup-also.txt"
-        fi
     done
-    game=$(stats <"$work/startup-game.txt")
+    game=$(stats <"$work/startup-game-0.txt")
     bare=$(stats <"$work/startup-bare.txt")
     echo "  Platterdash       $game"
     echo "  BareWindow        $bare"
@@ -167,41 +151,63 @@ if [[ " $ONLY " == *" startup "* ]]; then
     gm=$(awk '{ print $2 }' <<<"$game")
     bm=$(awk '{ print $2 }' <<<"$bare")
     echo "  ratio of medians $(awk -v g="$gm" -v b="$bm" 'BEGIN { printf "%.2f", g / b }') (aim: at most 1.3)   (load after: $(load))"
-    if [[ -s "$work/startup-also.txt" ]]; then
-        also=$(stats <"$work/startup-also.txt")
-        echo "  $ALSO   $also"
-        echo "  ratio of medians to the built Platterdash $(awk -v a="$(awk '{ print $2 }' <<<"$also")" \
+    if [[ -n "$ALSO" ]]; then
+        also_stats=$(stats <"$work/startup-game-1.txt")
+        echo "  $ALSO   $also_stats"
+        echo "  ratio of medians to the built Platterdash $(awk -v a="$(awk '{ print $2 }' <<<"$also_stats")" \
             -v g="$gm" 'BEGIN { printf "%.2f", a / g }')"
     fi
 fi
 
 if [[ " $ONLY " == *" idle "* ]]; then
-    echo "Idle: CPU time on the title screen over $IDLE_S s"
-    idle Platterdash '^Platterdash$'
-    idle BareWindow '^BareWindow$'
+    echo "Idle: each screen measured for $IDLE_S s once it is drawn (all threads of the process)"
+    for program in "${games[@]}"; do
+        echo "  $program"
+        start_with "$program" "100,0,0,0,6,8,-1,0,0,"
+        sleep 2
+        measure "$GAME_PID" "title"
+        xdotool key space
+        sleep 1
+        measure "$GAME_PID" "Ready"
+        click_field 192 300
+        sleep 1
+        measure "$GAME_PID" "during a game (Speed 100)"
+        # The pointer leaves the field: the result, once the game-over cue has played out.
+        xdotool mousemove $((FX + 192)) $((FY - 200))
+        sleep 3
+        measure "$GAME_PID" "result"
+        xdotool windowminimize "$WID"
+        sleep 1
+        measure "$GAME_PID" "minimised, outside a game"
+        stop_game
+    done
+    echo "  $work/BareWindow"
+    "$work/BareWindow" >/dev/null 2>&1 &
+    bare_pid=$!
+    wait_until 10 window_named '^BareWindow$' >/dev/null || fail "no BareWindow"
+    sleep 2
+    measure "$bare_pid" "its one screen"
+    kill "$bare_pid"
+    wait "$bare_pid" 2>/dev/null || true
 fi
 
 if [[ " $ONLY " == *" pacing "* ]]; then
     echo "Pacing: gaps between presented frames during a game, $STEPS steps"
-    for speed in $SPEEDS; do
-        printf '[Settings]\r\nValues=%d,0,-1,0,6,8,-1,100,100,\r\n' "$speed" >"$work/Settings.ini"
-        start_app "$work/Platterdash" '^Platterdash$'
-        xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || true
-        sleep 0.5
-        geometry=$(xwininfo -id "$WID")
-        fx=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$geometry")
-        fy=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$geometry")
-        height=$(awk '/Height:/ { print $NF }' <<<"$geometry")
-        fy=$((fy + height - 320))
-        # Space: the Ready screen; one click on it starts the game, and no click after that
-        # (a click on a fork ends it). The pointer stays on the field throughout.
-        xdotool key space
-        sleep 0.3
-        xdotool mousemove $((fx + 192)) $((fy + 300)) click 1
-        timeout=$(( STEPS * speed * 3 / 1000 + 10 ))
-        result=$("$build/FrameTimes" --frames "$STEPS" --timeout "$timeout" \
-            --gaps "${GAPS_DIR:-$work}/gaps-$speed.txt" "$WID") || { echo "  Speed $speed: no pacing figures" >&2; exit 1; }
-        echo "  Speed $speed: $result   (load $(load))"
-        stop_app
+    for program in "${games[@]}"; do
+        echo "  $program"
+        for speed in $SPEEDS; do
+            start_with "$program" "$speed,0,0,0,6,8,-1,0,0,"
+            # Space: the Ready screen; one click on it starts the game, and no click after that
+            # (a click on a fork ends it). The pointer stays on the field throughout.
+            xdotool key space
+            sleep 0.3
+            click_field 192 300
+            timeout=$((STEPS * speed * 3 / 1000 + 10))
+            result=$("$build/FrameTimes" --frames "$STEPS" --timeout "$timeout" \
+                --gaps "${GAPS_DIR:-$work}/gaps-$speed.txt" "$WID") ||
+                fail "Speed $speed: no pacing figures"
+            echo "    Speed $speed: $result   (load $(load))"
+            stop_game
+        done
     done
 fi
