@@ -54,7 +54,8 @@ TGameForm::TGameForm(std::unique_ptr<TGameSound> sound, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     if (!sprites.LoadSheet(QImage(QStringLiteral(":/sprites/Sprites.xpm")), SpriteCount))
-        throw std::runtime_error("The sprite sheet of the program could not be loaded.");
+        throw std::runtime_error(
+            tr("The program's pictures could not be loaded.").toLocal8Bit().toStdString());
     QIcon icon;
     icon.addFile(QStringLiteral(":/icon/32x32.png"));
     icon.addFile(QStringLiteral(":/icon/48x48.png"));
