@@ -6,13 +6,8 @@
 # Run inside `xvfb-run -a`. Usage: corners.sh <build folder>
 source "$(dirname "$0")/lib.sh"
 build=$(cd "$1" && pwd)
-work=$(mktemp -d)
-SCRATCH=$work
+begin_test
 GAME_LOG=$E2E_SHOTS/corners-game.log
-GAME_PID="" WM_PID=""
-trap 'kill -9 $GAME_PID 2>/dev/null || true; kill $WM_PID 2>/dev/null || true; rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/played.raw
 
 start_wm

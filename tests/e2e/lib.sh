@@ -7,6 +7,17 @@ set -euo pipefail
 E2E_SHOTS=${E2E_SHOTS:-$PWD/e2e-screens}
 mkdir -p "$E2E_SHOTS"
 
+# Starts a test: a scratch folder $work (SCRATCH too) with a private runtime folder, removed at
+# exit together with the game and the window manager, whatever happens.
+begin_test() {
+    work=$(mktemp -d)
+    SCRATCH=$work
+    GAME_PID="" WM_PID=""
+    trap 'kill -9 $GAME_PID 2>/dev/null || true; kill $WM_PID 2>/dev/null || true; rm -rf "$work"' EXIT
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -m 0700 "$XDG_RUNTIME_DIR"
+}
+
 fail() {
     echo "FAIL: $*" >&2
     shot "failure" || true

@@ -8,13 +8,8 @@
 # Run inside `xvfb-run -a`. Usage: playthrough.sh <build folder>
 source "$(dirname "$0")/lib.sh"
 build=$(cd "$1" && pwd)
-work=$(mktemp -d)
-SCRATCH=$work
+begin_test
 GAME_LOG=$E2E_SHOTS/playthrough-game.log
-GAME_PID="" WM_PID=""
-trap 'kill -9 $GAME_PID 2>/dev/null || true; kill $WM_PID 2>/dev/null || true; rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
 command -v xclip >/dev/null || fail "xclip is missing: tools/setup-deps.sh installs it"
 
 # Faults that do not stop the run are collected and reported at the end, so that one wrong

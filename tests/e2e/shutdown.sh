@@ -7,11 +7,7 @@
 source "$(dirname "$0")/lib.sh"
 build=$(cd "$1" && pwd)
 cycles=${2:-100}
-work=$(mktemp -d)
-GAME_PID="" WM_PID=""
-trap 'kill -9 $GAME_PID 2>/dev/null || true; kill $WM_PID 2>/dev/null || true; rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
+begin_test
 
 start_wm
 install_copy "$build" "$work/game"

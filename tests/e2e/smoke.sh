@@ -4,9 +4,7 @@
 # Usage: smoke.sh <build folder>
 source "$(dirname "$0")/lib.sh"
 build=$(cd "$1" && pwd)
-work=$(mktemp -d)
-GAME_PID="" WM_PID=""
-trap 'kill -9 $GAME_PID 2>/dev/null || true; kill $WM_PID 2>/dev/null || true; rm -rf "$work"' EXIT
+begin_test
 
 start_wm
 install_copy "$build" "$work"
