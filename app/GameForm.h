@@ -58,7 +58,7 @@ public:
     // still screen has been drawn.
     void GameTimerTimer();
     // Where the pacing reads the time, in unsigned 32-bit ms; a steady clock unless replaced.
-    void SetClock(std::function<uint32_t()> clock) { this->clock = std::move(clock); }
+    void SetClock(std::function<uint32_t()> source) { clock = std::move(source); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -8,8 +8,8 @@
 #include <QMetaObject>
 #include <exception>
 
-TGameTimer::TGameTimer(bool CreateSuspended, std::function<void()> OnTimer, uint32_t Interval)
-    : Interval(Interval), OnTimer(std::move(OnTimer)) {
+TGameTimer::TGameTimer(bool CreateSuspended, std::function<void()> onTimer, uint32_t interval)
+    : Interval(interval), OnTimer(std::move(onTimer)) {
     if (!CreateSuspended) Resume();
 }
 

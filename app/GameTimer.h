@@ -14,7 +14,7 @@
 class TGameTimer : public QThread {
 public:
     // Created suspended when asked: the thread runs only after Resume.
-    TGameTimer(bool CreateSuspended, std::function<void()> OnTimer, uint32_t Interval);
+    TGameTimer(bool CreateSuspended, std::function<void()> onTimer, uint32_t interval);
     // Stops the thread first if it still runs.
     ~TGameTimer() override;
 

@@ -234,10 +234,12 @@ TEST_F(MenuCommandTest, ChecksFollowTheSwitches) {
     EXPECT_FALSE(Action("senseMouseUpAction")->isChecked());
     EXPECT_TRUE(Action("restorePositionAction")->isChecked());
     EXPECT_TRUE(Action("playSoundAction")->isChecked());
-    for (QAction* item : Menu("optionsMenu")->actions())
+    for (QAction* item : Menu("optionsMenu")->actions()) {
         if (item != Action("senseMouseUpAction") && item != Action("restorePositionAction") &&
-            item != Action("playSoundAction"))
+            item != Action("playSoundAction")) {
             EXPECT_FALSE(item->isCheckable()) << item->text().toStdString();
+        }
+    }
 
     const struct {
         QAction* Item;

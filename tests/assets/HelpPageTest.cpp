@@ -48,8 +48,9 @@ TEST(HelpPage, LinksResolveToLocalFilesAndAnchors) {
         SCOPED_TRACE(target.toStdString());
         const QUrl url(target);
         EXPECT_TRUE(url.isRelative() && url.host().isEmpty()) << "not a local link";
-        if (!url.path().isEmpty())
+        if (!url.path().isEmpty()) {
             EXPECT_TRUE(QFileInfo(HelpDir() + url.path()).isFile()) << "no such file";
+        }
         if (url.hasFragment()) {
             const QString page = url.path().isEmpty() ? html : ReadText(HelpDir() + url.path());
             EXPECT_TRUE(Anchors(page).contains(url.fragment())) << "no such anchor";

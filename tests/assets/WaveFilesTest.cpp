@@ -25,20 +25,26 @@ struct TWave {
 uint32_t Read32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
 uint16_t Read16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
 
+TWave Failed(const char* why) {
+    TWave wave;
+    wave.Error = why;
+    return wave;
+}
+
 // Walks the RIFF chunks the way a strict reader would: the sizes must add up to the file.
 TWave ParseWave(const QByteArray& file) {
     TWave wave;
     const auto* bytes = reinterpret_cast<const uint8_t*>(file.constData());
     const size_t size = size_t(file.size());
     if (size < 12 || std::memcmp(bytes, "RIFF", 4) != 0 || std::memcmp(bytes + 8, "WAVE", 4) != 0)
-        return {.Error = "no RIFF WAVE header"};
-    if (Read32(bytes + 4) != size - 8) return {.Error = "RIFF size does not match the file"};
+        return Failed("no RIFF WAVE header");
+    if (Read32(bytes + 4) != size - 8) return Failed("RIFF size does not match the file");
     bool haveFormat = false, haveData = false;
     for (size_t at = 12; at < size;) {
-        if (at + 8 > size) return {.Error = "truncated chunk header"};
+        if (at + 8 > size) return Failed("truncated chunk header");
         const uint32_t length = Read32(bytes + at + 4);
         const uint8_t* body = bytes + at + 8;
-        if (length > size - at - 8) return {.Error = "chunk runs past the end"};
+        if (length > size - at - 8) return Failed("chunk runs past the end");
         if (std::memcmp(bytes + at, "fmt ", 4) == 0 && length >= 16) {
             wave.Format = Read16(body);
             wave.Channels = Read16(body + 2);
@@ -48,8 +54,8 @@ TWave ParseWave(const QByteArray& file) {
             wave.BitsPerSample = Read16(body + 14);
             haveFormat = true;
         } else if (std::memcmp(bytes + at, "data", 4) == 0) {
-            if (!haveFormat) return {.Error = "data before fmt"};
-            if (length % 2 != 0) return {.Error = "odd data length"};
+            if (!haveFormat) return Failed("data before fmt");
+            if (length % 2 != 0) return Failed("odd data length");
             for (uint32_t i = 0; i < length; i += 2)
                 wave.Samples.push_back(int16_t(Read16(body + i)));
             haveData = true;
@@ -122,8 +128,8 @@ TEST_P(ShippedWave, LoadsThroughSdl) {
 
 INSTANTIATE_TEST_SUITE_P(Cues, ShippedWave,
                          ::testing::Values("Score.wav", "Miss.wav", "GameOver.wav"),
-                         [](const auto& info) {
-                             std::string name = info.param;
+                         [](const auto& test) {
+                             std::string name = test.param;
                              return name.substr(0, name.find('.'));
                          });
 

@@ -110,7 +110,9 @@ TEST_F(ForkUnitTest, OnTheFieldUntilItsLastRowOrColumnPassesTheEdge) {
         for (int32_t i = 0; i < GameSystem->Units.Count(); ++i) {
             TGameUnit* u = GameSystem->Units.Items(i);
             const TRect& b = u->Bounds;
-            if (u->Alive) EXPECT_TRUE(b.Right >= 0 && b.Left < 384 && b.Bottom >= 0 && b.Top < 320);
+            if (u->Alive) {
+                EXPECT_TRUE(b.Right >= 0 && b.Left < 384 && b.Bottom >= 0 && b.Top < 320);
+            }
         }
     }
 }

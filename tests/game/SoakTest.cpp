@@ -30,7 +30,9 @@ void CheckList() {
     for (int32_t i = 0; i < units.Count(); ++i) {
         const TGameUnit* u = units.Items(i);
         ASSERT_TRUE(seen.insert(u).second) << "unit listed twice";
-        if (i > 0) ASSERT_LE(units.Items(i - 1)->Layer, u->Layer);
+        if (i > 0) {
+            ASSERT_LE(units.Items(i - 1)->Layer, u->Layer);
+        }
     }
 }
 
