@@ -2,6 +2,7 @@
 #include "game/GameUnit.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 void TGameUnitList::Add(std::unique_ptr<TGameUnit> unit) {
     const int32_t layer = unit->Layer;
@@ -11,7 +12,7 @@ void TGameUnitList::Add(std::unique_ptr<TGameUnit> unit) {
 }
 
 void TGameUnitList::Delete(int32_t index) {
-    FItems.at(size_t(index)); // an index outside the list throws instead of erasing anything
+    if (index < 0 || index >= Count()) throw std::out_of_range("no unit at that index");
     FItems.erase(FItems.begin() + index);
 }
 
