@@ -156,6 +156,10 @@ private:
             CloseDevice(device);
             lock.lock();
         }
+        // SDL keeps per-thread data (its error text) that only its own threads free by
+        // themselves.
+        lock.unlock();
+        SDL_TLSCleanup();
     }
 
     // On the worker only; 0 when no device opens, not even the silent one.
