@@ -118,12 +118,23 @@ expect_pixel 30 10 00C000
 shot playthrough-03-table
 
 # Three dishes, one at a time: each click takes a dish that stands alone, so it scores exactly
-# one point, and the next step draws the table without it.
-for n in 1 2 3; do
+# one point, and the next step draws the table without it. Dishes land at random, now and then
+# all of them touching another: then a new game (F2, a click) deals them again.
+taken=0 deals=1
+while ((taken < 3)); do
     field_shot
-    read -r dx dy < <(find_dishes | head -1) || fail "no dish standing alone on the table"
-    click_field "$dx" "$dy"
-    wait_until 5 dish_taken "$dx" "$dy" || fail "the dish at ($dx,$dy) is still there"
+    if read -r dx dy < <(find_dishes | head -1); then
+        click_field "$dx" "$dy"
+        wait_until 5 dish_taken "$dx" "$dy" || fail "the dish at ($dx,$dy) is still there"
+        taken=$((taken + 1))
+    else
+        ((deals++ < 5)) || fail "no dish standing alone on the table in five games"
+        xdotool key F2
+        wait_until 3 eval '[[ $(pixel 0 0) == 00C000 ]]' || fail "no Ready screen after F2"
+        click_field 200 300
+        expect_pixel 0 0 00E000
+        taken=0
+    fi
 done
 shot playthrough-04-dishes-taken
 
