@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/GameTimer.h"
+#include "app/SettingsValue.h"
 #include "app/ValueDialog.h"
 #include "game/Game.h"
 #include "platform/ImageList.h"
@@ -18,7 +19,6 @@
 class QAction;
 class QMenu;
 class TPlayField;
-struct TSettingsValue;
 
 class TGameForm : public QMainWindow {
     Q_OBJECT
@@ -71,10 +71,9 @@ protected:
 private:
     // One of the three options edited as a number in the value dialog.
     struct TNumberOption {
-        const char* Caption; // the dialog's caption and prompt, translated when shown
-        const char* Prompt;
-        int32_t Low;
-        int32_t High;
+        const char* Caption; // the dialog's caption, translated when shown
+        const char* Prompt;  // translated, then %1 and %2 replaced by the range's ends
+        TValueRange Range;
         int32_t (*Get)(const TGameForm&);
         void (*Set)(TGameForm&, int32_t);
     };
@@ -131,9 +130,10 @@ private:
     QAction* restorePositionAction = nullptr;
     QAction* playSoundAction = nullptr;
 
-    int32_t speed = 100;
-    bool senseMouseUp = false;
-    bool restorePosition = false;
+    // Until the settings are loaded, the defaults.
+    int32_t speed = TSettingsValue().Speed;
+    bool senseMouseUp = TSettingsValue().SenseMouseUp;
+    bool restorePosition = TSettingsValue().RestorePosition;
     std::function<uint32_t()> clock;
     TStepPacer pacer;
 

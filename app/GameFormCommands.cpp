@@ -13,24 +13,15 @@
 QString HelpFileName() { return TApplication::ExeDir() + QStringLiteral("Help/index.html"); }
 
 const TGameForm::TNumberOption TGameForm::ForkCountOption = {
-    QT_TR_NOOP("Fork Count"),
-    QT_TR_NOOP("Enter fork count. (0-32)"),
-    0,
-    32,
+    QT_TR_NOOP("Fork Count"), QT_TR_NOOP("Enter fork count. (%1-%2)"), ForkCountRange,
     [](const TGameForm&) { return GameSystem->Options.ForkCount; },
     [](TGameForm&, int32_t value) { GameSystem->Options.ForkCount = value; }};
 const TGameForm::TNumberOption TGameForm::DishCountOption = {
-    QT_TR_NOOP("Dish Count"),
-    QT_TR_NOOP("Enter dish count. (1-32)"),
-    1,
-    32,
+    QT_TR_NOOP("Dish Count"), QT_TR_NOOP("Enter dish count. (%1-%2)"), DishCountRange,
     [](const TGameForm&) { return GameSystem->Options.DishCount; },
     [](TGameForm&, int32_t value) { GameSystem->Options.DishCount = value; }};
 const TGameForm::TNumberOption TGameForm::SpeedOption = {
-    QT_TR_NOOP("Speed"),
-    QT_TR_NOOP("Enter game speed. (10-1000 ms)"),
-    10,
-    1000,
+    QT_TR_NOOP("Speed"), QT_TR_NOOP("Enter game speed. (%1-%2 ms)"), SpeedRange,
     [](const TGameForm& form) { return form.Speed(); },
     [](TGameForm& form, int32_t value) { form.SetSpeed(value); }};
 
@@ -50,11 +41,13 @@ void TGameForm::ClearHighScore() {
 void TGameForm::EditNumberOption(const TNumberOption& option) {
     const int32_t current = option.Get(*this);
     QString text = QString::number(current);
-    if (valueDialog.InputValue(tr(option.Caption), tr(option.Prompt), text)) {
+    // Plain arg(): the range's digits are ASCII in every language.
+    const QString prompt = tr(option.Prompt).arg(option.Range.Low).arg(option.Range.High);
+    if (valueDialog.InputValue(tr(option.Caption), prompt, text)) {
         // Text that is no number keeps the current value, which is then pulled into range too.
         int32_t value = current;
         if (!TryStrToInt(text.toStdString(), value)) value = current;
-        option.Set(*this, std::clamp(value, option.Low, option.High));
+        option.Set(*this, std::clamp(value, option.Range.Low, option.Range.High));
     }
     UpdateMenuChecks();
 }

@@ -19,7 +19,9 @@ namespace {
 
 // Counts above this are pulled down to it when loaded: a fork or dish count of millions from
 // a damaged file would hang every game start, and the file would never be saved again to mend
-// it. The menus keep counts far below it.
+// it. The menus keep counts far below it. A speed above the dialog's range is pulled down to
+// its top: at a step every few weeks no banner would ever be drawn. Low values load as they
+// stand; the pacing treats a negative speed as 0.
 constexpr int32_t MaxLoadedCount = 1000;
 
 // Whether any part of `window` lies on some screen.
@@ -37,7 +39,7 @@ bool CanPlaceWindows() {
 } // namespace
 
 void TGameForm::ApplySettings(const TSettingsValue& value) {
-    SetSpeed(value.Speed);
+    SetSpeed(std::min(value.Speed, SpeedRange.High));
     SetSenseMouseUp(value.SenseMouseUp);
     SetRestorePosition(value.RestorePosition);
     GameSystem->HighScore = value.HighScore;

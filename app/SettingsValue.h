@@ -13,7 +13,17 @@ class TMemIniFile;
 constexpr std::string_view SettingsSection = "Settings";
 constexpr std::string_view SettingsKey = "Values";
 
-// The defaults are what a missing or broken file gives.
+// The values the player may choose for each number option in the value dialog, whose prompts
+// name them; Low and High are included.
+struct TValueRange {
+    int32_t Low;
+    int32_t High;
+};
+constexpr TValueRange ForkCountRange{0, 32};
+constexpr TValueRange DishCountRange{1, 32};
+constexpr TValueRange SpeedRange{10, 1000}; // ms per game step
+
+// The defaults are what a missing or broken file gives, and what the window starts with.
 struct TSettingsValue {
     int32_t Speed = 100;         // ms per game step
     bool SenseMouseUp = false;   // click on button release

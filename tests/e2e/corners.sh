@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The corners only a real window shows: a game closed by its close box, Alt+F4 or a signal ends
-# without a result and without the game-over cue, and the settings are saved; a lone restored
-# left edge keeps the window manager's top edge; the value dialog reopens where it was; the
-# shipped cues are heard. Sound goes to SDL's disk driver, so what was played can be read back.
+# without a result and without the game-over cue, and the settings are saved; a speed above the
+# dialog's range loads as its top; a lone restored left edge keeps the window manager's top
+# edge; the value dialog reopens where it was; the shipped cues are heard. Sound goes to SDL's disk driver, so what was played can be read back.
 # Run inside `xvfb-run -a`. Usage: corners.sh <build folder>
 source "$(dirname "$0")/lib.sh"
 build=$(cd "$1" && pwd)
@@ -44,6 +44,15 @@ for way in "close box" "alt+F4" TERM INT HUP; do
     expect_settings "$settings" "100,0,0,-1,0,8,-1,$left,$top,"
     ! heard_something || fail "$way: the game-over cue played as the window closed"
 done
+
+# --- A hand-edited speed far above the dialog's range loads as its top (1000 ms): the Ready
+# banner is drawn after Space and a click starts a game that is drawn, instead of a step that
+# would come weeks later. ---
+start_a_game "2000000000,0,0,0,0,8,-1,0,0,"
+read -r left top < <(frame_position)
+wmctrl -c Platterdash
+expect_exit
+expect_settings "$settings" "1000,0,0,0,0,8,-1,$left,$top,"
 
 # --- The shipped cues are found and heard: a click on bare table plays the miss cue. ---
 start_a_game "100,0,0,0,0,8,-1,0,0,"
