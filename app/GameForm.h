@@ -134,6 +134,9 @@ private:
     int32_t speed = TSettingsValue().Speed;
     bool senseMouseUp = TSettingsValue().SenseMouseUp;
     bool restorePosition = TSettingsValue().RestorePosition;
+    // The high score the settings file held when it was loaded (none when it held no value
+    // that loads), against which saving tells another copy's new high score from this one's.
+    std::optional<int32_t> loadedHighScore;
     std::function<uint32_t()> clock;
     TStepPacer pacer;
 
