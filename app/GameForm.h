@@ -53,9 +53,9 @@ public:
     void AbortGame();
     // The check marks of the three switches, from the switches.
     void UpdateMenuChecks();
-    // The pacing call, on the main thread about every 10 ms and when a step falls due: a step
-    // when one is due, and during a game the pointer check before it. Rests the pacing once a
-    // still screen has been drawn.
+    // The pacing call, on the main thread when a step falls due and at any input: a step when
+    // one is due, and during a game the pointer check before it. Tells the pacing when the next
+    // step falls due, and rests it once a still screen has been drawn.
     void GameTimerTimer();
     // Where the pacing reads the time, in unsigned 32-bit ms; a steady clock unless replaced.
     void SetClock(std::function<uint32_t()> source) { clock = std::move(source); }

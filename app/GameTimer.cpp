@@ -45,11 +45,12 @@ void TGameTimer::Wake() {
     {
         std::lock_guard lock(FMutex);
         FResting = false;
+        FCallNow = true;
     }
     FWakeUp.notify_all();
 }
 
-void TGameTimer::CallAlsoAt(std::optional<TClock::time_point> due) {
+void TGameTimer::CallNextAt(std::optional<TClock::time_point> due) {
     std::lock_guard lock(FMutex);
     FDue = due;
 }
@@ -65,6 +66,7 @@ void TGameTimer::run() {
             tick = TClock::now();
             continue;
         }
+        FCallNow = false;
         lock.unlock();
         // Blocks until the main thread has run the call (this object lives on the main thread).
         QMetaObject::invokeMethod(
@@ -75,10 +77,12 @@ void TGameTimer::run() {
         const TClock::time_point now = TClock::now();
         tick += period;
         if (tick < now - period) tick = now;
-        TClock::time_point next = tick;
-        if (FDue && *FDue > now && *FDue < next) next = *FDue;
+        // When the call named the moment the next step falls due, nothing before it needs a
+        // call: the thread sleeps until then (or a Wake). The grid serves when it did not, or
+        // when that moment has passed already (a speed of 0 steps at every call).
+        const TClock::time_point next = FDue && *FDue > now ? *FDue : tick;
         FDue.reset();
-        FWakeUp.wait_until(lock, next, [this] { return Terminated(); });
+        FWakeUp.wait_until(lock, next, [this] { return Terminated() || FCallNow; });
     }
 }
 
