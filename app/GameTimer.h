@@ -51,11 +51,11 @@ protected:
 private:
     void DoTimer();
 
-    std::mutex FMutex;
-    std::condition_variable FWakeUp;
-    bool FResting = false;
-    bool FCallNow = false; // a Wake asked for a call before the one planned
-    std::optional<TClock::time_point> FDue;
+    std::mutex mutex;
+    std::condition_variable wakeUp;
+    bool resting = false;
+    bool callNow = false; // a Wake asked for a call before the one planned
+    std::optional<TClock::time_point> nextCall;
 };
 
 // When a game step is due: steps fall on whole multiples of Speed ms on the clock, each put off
