@@ -27,6 +27,8 @@ pipewire &
 wireplumber &
 exec mutter --headless --wayland --no-x11 --virtual-monitor 1024x768 --wayland-display=$display
 EOF
+# The user may not be able to read the source tree (a checkout in root's home).
+cp "$here/mutter-remote.py" "$home/"
 hand_over
 
 spawn "$work/mutter.log" dbus-run-session -- sh "$home/session.sh"
@@ -37,7 +39,7 @@ wait_until 20 mutter_up || { tail "$work/mutter.log"; fail "mutter did not start
 user_env+=(WAYLAND_DISPLAY="$display" DBUS_SESSION_BUS_ADDRESS="$(cat "$home/bus")")
 
 screenshot() {
-    user_run /usr/bin/python3 "$here/mutter-remote.py" shot "$home/cast.png" >>"$work/remote.log" 2>&1 &&
+    user_run /usr/bin/python3 "$home/mutter-remote.py" shot "$home/cast.png" >>"$work/remote.log" 2>&1 &&
         mv "$home/cast.png" "$1"
 }
 shot() { screenshot "$E2E_SHOTS/mutter-$1.png"; }
@@ -47,7 +49,7 @@ shot() { screenshot "$E2E_SHOTS/mutter-$1.png"; }
 mkfifo "$home/requests" "$home/answers"
 hand_over
 exec 3<>"$home/requests" 4<>"$home/answers"
-spawn "$work/remote.log" /usr/bin/python3 "$here/mutter-remote.py" serve "$home/requests" \
+spawn "$work/remote.log" /usr/bin/python3 "$home/mutter-remote.py" serve "$home/requests" \
     "$home/answers"
 remote() {
     local answer=""

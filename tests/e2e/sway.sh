@@ -18,6 +18,8 @@ begin_wayland_test "$1"
 printf '[Settings]\r\nValues=250,0,0,0,0,6,0,300,200,\r\n\r\n' >"$settings"
 printf 'output HEADLESS-1 resolution 1024x768\nxwayland disable\n' >"$home/sway.config"
 user_env+=(WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1)
+# The user may not be able to read the source tree (a checkout in root's home).
+cp "$here/vnc-pointer.py" "$home/"
 hand_over
 
 spawn "$work/sway.log" sway -c "$home/sway.config"
@@ -36,7 +38,7 @@ screenshot() {
 }
 shot() { screenshot "$E2E_SHOTS/sway-$1.png"; }
 pointer() {
-    user_run python3 "$here/vnc-pointer.py" "$runtime/vnc.sock" "$@" || fail "no pointer through wayvnc"
+    user_run python3 "$home/vnc-pointer.py" "$runtime/vnc.sock" "$@" || fail "no pointer through wayvnc"
 }
 # Prints "app_id x y width height title-bar-height" of each window sway shows, its title bar
 # included.
