@@ -9,6 +9,8 @@
 #include "platform/ImageList.h"
 
 #include <QMainWindow>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 #include <cstdint>
@@ -146,6 +148,9 @@ private:
     std::optional<int32_t> pendingTop;
     QTimer framePlacer;
     int placerTicks = 0;
+    // The frame position the settings file held when the window opened, whether or not it was
+    // restored: saved again where the window system cannot tell where the window is.
+    std::optional<QPoint> loadedPosition;
 
     // Declared last so that it stops first: no pacing call may reach a freed member.
     TGameTimer timer;
@@ -153,3 +158,11 @@ private:
 
 // The executable's folder followed by the help page's name.
 QString HelpFileName();
+
+// The frame position the settings file keeps for a window whose frame is `frame` now. Where the
+// window system can tell where windows are (`positionKnown`), that is the frame's corner. Where
+// it cannot (Wayland), the frame's corner is a placeholder: the position loaded from the file
+// stays, or without one the frame centred on `screenArea` (the primary screen's available
+// area), its corner kept on that area when the frame is larger.
+QPoint SavedWindowPosition(bool positionKnown, const QRect& frame,
+                           const std::optional<QPoint>& loaded, const QRect& screenArea);

@@ -50,6 +50,18 @@ bool CanPlaceWindows() {
 
 } // namespace
 
+QPoint SavedWindowPosition(bool positionKnown, const QRect& frame,
+                           const std::optional<QPoint>& loaded, const QRect& screenArea) {
+    if (positionKnown) return frame.topLeft();
+    if (loaded) return *loaded;
+    // Centred rather than in a corner: that is where a window the system never placed belongs,
+    // and it keeps clear of panels along any edge. The corner stays on the area so that the
+    // title bar can always be reached.
+    return {
+        std::max(screenArea.left(), screenArea.left() + (screenArea.width() - frame.width()) / 2),
+        std::max(screenArea.top(), screenArea.top() + (screenArea.height() - frame.height()) / 2)};
+}
+
 void TGameForm::ApplySettings(const TSettingsValue& value) {
     SetSpeed(std::min(value.Speed, SpeedRange.High));
     SetSenseMouseUp(value.SenseMouseUp);
@@ -68,7 +80,11 @@ void TGameForm::LoadSettings() {
     bool loaded = false;
     try {
         TMemIniFile ini(SettingsFiles().Load);
-        loaded = ini.Load() && ReadSettingsValue(ReadSettingsEntry(ini), value);
+        const std::string text = ini.Load() ? ReadSettingsEntry(ini) : std::string();
+        loaded = ReadSettingsValue(text, value);
+        if (loaded)
+            if (const auto position = ReadSettingsPosition(text))
+                loadedPosition = QPoint(position->first, position->second);
     } catch (...) {
         loaded = false;
     }
@@ -113,8 +129,12 @@ void TGameForm::SaveSettings() {
         value.DishCount = GameSystem->Options.DishCount;
         value.PlaySound = GameSound->Enabled;
         // The position is saved whether it is restored or not.
-        value.Left = x();
-        value.Top = y();
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        const QPoint position =
+            SavedWindowPosition(CanPlaceWindows(), frameGeometry(), loadedPosition,
+                                primary ? primary->availableGeometry() : QRect());
+        value.Left = position.x();
+        value.Top = position.y();
         if (std::optional<TMemIniFile> ini = OpenSettingsForSaving(files)) {
             // The options and the position are this copy's; a high score that another copy
             // saved meanwhile is kept.

@@ -36,6 +36,15 @@ bool ReadSettingsValue(std::string_view text, TSettingsValue& value) {
     return true;
 }
 
+std::optional<std::pair<int32_t, int32_t>> ReadSettingsPosition(std::string_view text) {
+    // The left and top edges are the eighth and ninth items.
+    const std::vector<std::string> items = SplitCommaText(text);
+    int32_t left = 0, top = 0;
+    if (items.size() < 9 || !TryStrToInt(items[7], left) || !TryStrToInt(items[8], top))
+        return std::nullopt;
+    return std::pair(left, top);
+}
+
 std::string SettingsValueText(const TSettingsValue& value) {
     return JoinCommaText({IntToStr(value.Speed), BoolToStr(value.SenseMouseUp),
                           BoolToStr(value.RestorePosition), IntToStr(value.HighScore),

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class TMemIniFile;
 
@@ -42,6 +43,10 @@ struct TSettingsValue {
 // returning false; the fields read before it keep what was read. Left and Top are read only
 // when RestorePosition reads true; the tenth item is never read.
 bool ReadSettingsValue(std::string_view text, TSettingsValue& value);
+
+// The window position items (left, top) as the text holds them, read whether or not Restore
+// Position is on; nothing unless both are there and convert.
+std::optional<std::pair<int32_t, int32_t>> ReadSettingsPosition(std::string_view text);
 
 // All ten items: the fields in order, the position (0 where unknown), and an empty last item.
 std::string SettingsValueText(const TSettingsValue& value);

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -30,11 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WriteSettingsEntry(ini, written);
     const std::string saved = ini.Text();
 
-    // The position is read back only where it is restored.
+    // The position is read back only where it is restored; on its own, always as written.
     TMemIniFile again{QString()};
     again.SetText(saved);
     TSettingsValue back = Load(again, ok);
     if (!ok) std::abort();
+    if (ReadSettingsPosition(ReadSettingsEntry(again)) != std::pair(*written.Left, *written.Top))
+        std::abort();
     if (!applied.RestorePosition) applied.Left = applied.Top = std::nullopt;
     if (!(back == applied)) std::abort();
 

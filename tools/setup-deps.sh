@@ -21,7 +21,12 @@ tests=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev clang-format
     xvfb xauth openbox xdotool wmctrl imagemagick x11-utils xclip
+    # Three Wayland compositors, headless: Weston; sway with its screenshots, keys and a pointer
+    # served over VNC; Mutter in a D-Bus session of its own, with screenshots through PipeWire.
     weston
+    sway grim wtype wayvnc
+    mutter dbus-daemon python3-gi pipewire wireplumber
+    gstreamer1.0-tools gstreamer1.0-pipewire gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     lintian appstream desktop-file-utils
 )
 

@@ -294,3 +294,39 @@ TEST_F(SettingsFileTest, PositionJustOffOrJustOnEachScreenEdge) {
         CloseForm();
     }
 }
+
+// The position saved when the window closes. Where the window system tells where windows are,
+// the frame's corner, as the tables above show through the real window. Where it does not
+// (Wayland, whose placeholder corner is (-3, -30) or (0, 0)), never that placeholder: the
+// position the file held, or the frame centred on the primary screen's available area.
+TEST(SavedWindowPositionTest, PlaceholderIsNeverSaved) {
+    const QRect frame(-3, -30, 390, 370);
+    const QRect screen(0, 0, 1024, 768);
+    const QRect belowPanel(0, 32, 1024, 736);
+    struct TCase {
+        const char* Name;
+        bool PositionKnown;
+        std::optional<QPoint> Loaded;
+        QRect Area;
+        QPoint Saved;
+    };
+    const TCase cases[] = {
+        {"known: the frame's corner, whatever was loaded", true, QPoint(300, 200), screen,
+         QPoint(-3, -30)},
+        {"unknown: the loaded position", false, QPoint(300, 200), screen, QPoint(300, 200)},
+        {"unknown: a loaded position off every screen stays too", false, QPoint(-5000, 99999),
+         screen, QPoint(-5000, 99999)},
+        {"unknown, none loaded: centred", false, std::nullopt, screen, QPoint(317, 199)},
+        {"unknown, none loaded: centred below a panel", false, std::nullopt, belowPanel,
+         QPoint(317, 215)},
+        {"unknown, none loaded, frame larger than the area: the area's corner", false, std::nullopt,
+         QRect(100, 50, 320, 240), QPoint(100, 50)},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QPoint saved = SavedWindowPosition(c.PositionKnown, frame, c.Loaded, c.Area);
+        EXPECT_EQ(saved, c.Saved);
+        if (!c.PositionKnown && !c.Loaded && frame.width() <= c.Area.width())
+            EXPECT_TRUE(c.Area.contains(QRect(saved, frame.size())));
+    }
+}

@@ -107,3 +107,24 @@ TEST(SettingsValueTest, MergedHighScoreTable) {
         EXPECT_EQ(MergedHighScore(c.Mine, c.Loaded, c.File), c.Saved);
     }
 }
+
+// The position items on their own, as a window that cannot be placed keeps them: read with
+// Restore Position on or off, split into items as the whole value is.
+TEST(SettingsValueTest, PositionTable) {
+    using TPosition = std::optional<std::pair<int32_t, int32_t>>;
+    const struct {
+        const char* Text;
+        TPosition Read;
+    } cases[] = {
+        {"100,0,-1,5,6,8,0,300,200,", std::pair(300, 200)},
+        {"100,0,0,5,6,8,0,-3,-30", std::pair(-3, -30)},
+        {"100,0,0,5,6,8,0", std::nullopt},
+        {"100,0,-1,5,6,8,0,300", std::nullopt},
+        {"100,0,-1,5,6,8,0,300,x,", std::nullopt},
+        {"100,0,-1,5,6 1,8,0,300,200,", std::pair(0, 300)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(ReadSettingsPosition(c.Text), c.Read);
+    }
+}
