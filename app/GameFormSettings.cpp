@@ -3,6 +3,7 @@
 // [Settings] Values.
 #include "app/GameForm.h"
 
+#include "app/Languages.h"
 #include "app/MessageBox.h"
 #include "app/SettingsLocation.h"
 #include "app/SettingsValue.h"
@@ -102,6 +103,7 @@ void TGameForm::SaveSettings() {
         value.Top = y();
         if (std::optional<TMemIniFile> ini = OpenSettingsForSaving(files)) {
             WriteSettingsEntry(*ini, value);
+            if (chosenLanguage) WriteLanguageEntry(*ini, *chosenLanguage);
             saved = ini->Save();
         }
     } catch (...) {

@@ -34,7 +34,7 @@ void DrawResultBanner(TCanvas* canvas, const TImageList& sprites, int32_t score,
     sprites.Draw(canvas, x + tw, ys, best ? spCreature : spCreatureEyesAhead);
 }
 
-TMessageUnit::TMessageUnit() : TGameUnit(ukMessage, 4) {}
+TMessageUnit::TMessageUnit(bool redraw) : TGameUnit(ukMessage, 4), FRedraw(redraw) {}
 
 void TMessageUnit::Update() {
     TCanvas* canvas = GameScreen->Canvas;
@@ -44,6 +44,11 @@ void TMessageUnit::Update() {
         DrawPlainBanner(canvas, QCoreApplication::translate("TMessageUnit", "Ready."));
         break;
     case gmGameOver:
+        // A band in another language may be narrower than the one it replaces.
+        if (FRedraw)
+            canvas->Painter().drawImage(0, 0, GameScreen->Backdrop);
+        else
+            GameScreen->Backdrop = GameScreen->Bitmap.Image().copy();
         DrawResultBanner(canvas, *GameScreen->ImageList, GameSystem->Score,
                          GameSystem->Score == GameSystem->HighScore);
         break;
