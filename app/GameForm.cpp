@@ -286,11 +286,11 @@ void TGameForm::GameTimerTimer() {
             return;
         }
     }
-    // The next step falls due when the clock turns to NextDue: a call just after that moment
-    // runs it on time, rather than up to one pacing period late.
+    // The next step falls due when the clock turns to NextDue: the pacing sleeps until just
+    // after that moment, since a call before it would find nothing to do, and runs it on time.
     const auto ms =
         std::chrono::time_point_cast<std::chrono::milliseconds>(TGameTimer::TClock::now());
-    timer.CallAlsoAt(ms + std::chrono::milliseconds(int32_t(pacer.NextDue(Speed()) - now)) +
+    timer.CallNextAt(ms + std::chrono::milliseconds(int32_t(pacer.NextDue(Speed()) - now)) +
                      std::chrono::microseconds(250));
 }
 

@@ -55,9 +55,9 @@ public:
     void AbortGame();
     // The check marks of the three switches, from the switches.
     void UpdateMenuChecks();
-    // The pacing call, on the main thread about every 10 ms and when a step falls due: a step
-    // when one is due, and during a game the pointer check before it. Rests the pacing once a
-    // still screen has been drawn.
+    // The pacing call, on the main thread when a step falls due and at any input: a step when
+    // one is due, and during a game the pointer check before it. Tells the pacing when the next
+    // step falls due, and rests it once a still screen has been drawn.
     void GameTimerTimer();
     // Where the pacing reads the time, in unsigned 32-bit ms; a steady clock unless replaced.
     void SetClock(std::function<uint32_t()> source) { clock = std::move(source); }
@@ -149,6 +149,9 @@ private:
     // The language the player chose in this session (Languages.h), written at exit; nothing when
     // the player made no choice, so the file keeps what it holds.
     std::optional<QString> chosenLanguage;
+    // The high score the settings file held when it was loaded (none when it held no value
+    // that loads), against which saving tells another copy's new high score from this one's.
+    std::optional<int32_t> loadedHighScore;
     std::function<uint32_t()> clock;
     TStepPacer pacer;
 

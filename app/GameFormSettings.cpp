@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QLockFile>
 #include <QScreen>
 #include <algorithm>
 
@@ -24,6 +25,17 @@ namespace {
 // its top: at a step every few weeks no banner would ever be drawn. Low values load as they
 // stand; the pacing treats a negative speed as 0.
 constexpr int32_t MaxLoadedCount = 1000;
+
+// How long a closing copy waits for another copy that is saving into the same file, ms; saving
+// takes a few ms, so only a copy that hangs holding the lock makes this one wait so long.
+constexpr int SettingsLockTimeoutMs = 5000;
+
+// The high score the value in `ini` holds, none where it holds no value that loads.
+std::optional<int32_t> HighScoreIn(const TMemIniFile& ini) {
+    TSettingsValue value;
+    if (!ReadSettingsValue(ReadSettingsEntry(ini), value)) return std::nullopt;
+    return value.HighScore;
+}
 
 // Whether any part of `window` lies on some screen.
 bool OnSomeScreen(const QRect& window) {
@@ -84,17 +96,20 @@ void TGameForm::LoadSettings() {
         }
     }
     ApplySettings(loaded ? value : TSettingsValue());
+    loadedHighScore = loaded ? std::optional(value.HighScore) : std::nullopt;
 }
 
 void TGameForm::SaveSettings() {
     const TSettingsFiles files = SettingsFiles();
     bool saved = false;
     try {
+        // Another copy of the game may be saving into the same file at this moment: the file is
+        // read, merged and written while this copy alone holds the lock.
+        const std::unique_ptr<QLockFile> lock = LockSettingsFile(files, SettingsLockTimeoutMs);
         TSettingsValue value;
         value.Speed = Speed();
         value.SenseMouseUp = SenseMouseUp();
         value.RestorePosition = RestorePosition();
-        value.HighScore = GameSystem->HighScore;
         value.ForkCount = GameSystem->Options.ForkCount;
         value.DishCount = GameSystem->Options.DishCount;
         value.PlaySound = GameSound->Enabled;
@@ -102,9 +117,14 @@ void TGameForm::SaveSettings() {
         value.Left = x();
         value.Top = y();
         if (std::optional<TMemIniFile> ini = OpenSettingsForSaving(files)) {
+            // The options and the position are this copy's; a high score that another copy
+            // saved meanwhile is kept.
+            value.HighScore =
+                MergedHighScore(GameSystem->HighScore, loadedHighScore, HighScoreIn(*ini));
             WriteSettingsEntry(*ini, value);
             if (chosenLanguage) WriteLanguageEntry(*ini, *chosenLanguage);
             saved = ini->Save();
+            if (saved) loadedHighScore = value.HighScore;
         }
     } catch (...) {
     }

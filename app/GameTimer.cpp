@@ -30,41 +30,43 @@ void TGameTimer::WaitFor() {
 
 void TGameTimer::Terminate() {
     {
-        std::lock_guard lock(FMutex);
+        std::lock_guard lock(mutex);
         requestInterruption();
     }
-    FWakeUp.notify_all();
+    wakeUp.notify_all();
 }
 
 void TGameTimer::Rest() {
-    std::lock_guard lock(FMutex);
-    FResting = true;
+    std::lock_guard lock(mutex);
+    resting = true;
 }
 
 void TGameTimer::Wake() {
     {
-        std::lock_guard lock(FMutex);
-        FResting = false;
+        std::lock_guard lock(mutex);
+        resting = false;
+        callNow = true;
     }
-    FWakeUp.notify_all();
+    wakeUp.notify_all();
 }
 
-void TGameTimer::CallAlsoAt(std::optional<TClock::time_point> due) {
-    std::lock_guard lock(FMutex);
-    FDue = due;
+void TGameTimer::CallNextAt(std::optional<TClock::time_point> due) {
+    std::lock_guard lock(mutex);
+    nextCall = due;
 }
 
 void TGameTimer::run() {
     const TClock::duration period = std::chrono::milliseconds(Interval);
     TClock::time_point tick = TClock::now();
-    std::unique_lock lock(FMutex);
+    std::unique_lock lock(mutex);
     while (!Terminated()) {
-        if (FResting) {
-            FWakeUp.wait(lock, [this] { return !FResting || Terminated(); });
+        if (resting) {
+            wakeUp.wait(lock, [this] { return !resting || Terminated(); });
             // A new grid from the moment of waking: the first call comes at once.
             tick = TClock::now();
             continue;
         }
+        callNow = false;
         lock.unlock();
         // Blocks until the main thread has run the call (this object lives on the main thread).
         QMetaObject::invokeMethod(
@@ -75,10 +77,12 @@ void TGameTimer::run() {
         const TClock::time_point now = TClock::now();
         tick += period;
         if (tick < now - period) tick = now;
-        TClock::time_point next = tick;
-        if (FDue && *FDue > now && *FDue < next) next = *FDue;
-        FDue.reset();
-        FWakeUp.wait_until(lock, next, [this] { return Terminated(); });
+        // When the call named the moment the next step falls due, nothing before it needs a
+        // call: the thread sleeps until then (or a Wake). The grid serves when it did not, or
+        // when that moment has passed already (a speed of 0 steps at every call).
+        const TClock::time_point next = nextCall && *nextCall > now ? *nextCall : tick;
+        nextCall.reset();
+        wakeUp.wait_until(lock, next, [this] { return Terminated() || callNow; });
     }
 }
 

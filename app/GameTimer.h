@@ -1,6 +1,7 @@
-// The pacing thread: wakes the main thread every Interval ms, on a grid of deadlines, and has it
-// run OnTimer, waiting until that call is done; rests while nothing on the screen can change;
-// and the rule that lets a game step through only when due.
+// The pacing thread: wakes the main thread when the next game step falls due (every Interval ms
+// when no such moment is known), and has it run OnTimer, waiting until that call is done; rests
+// while nothing on the screen can change; and the rule that lets a game step through only when
+// due.
 #pragma once
 
 #include <QThread>
@@ -27,30 +28,34 @@ public:
     // No calls until Wake: a still screen needs none, and each call would wake the machine.
     // Main thread only.
     void Rest();
-    // Calls again, the first at once. Main thread only.
+    // Calls at once, and then again as before: input, a command or a change of speed may have
+    // moved the moment the next step falls due. Main thread only.
     void Wake();
-    // Also call at `due` if that comes before the next Interval tick (the moment a game step
-    // falls due); nothing extra once it has passed. Main thread only, usually from OnTimer.
-    void CallAlsoAt(std::optional<TClock::time_point> due);
+    // The next call comes at `due` (the moment a game step falls due) instead of the next
+    // Interval tick: calls in between would find nothing to do. Once `due` has passed, or
+    // without one, the next tick. Main thread only, from OnTimer.
+    void CallNextAt(std::optional<TClock::time_point> due);
     // Waits for the thread to end while serving a call it has already queued, so a pending
     // OnTimer still runs on this (main) thread and the wait cannot dead-lock.
     void WaitFor();
 
-    const uint32_t Interval; // ms between the end of one call and the next request
+    const uint32_t Interval; // ms between calls while no step time is known
     // Runs on the main thread only, so the main thread may rebind it between calls.
     std::function<void()> OnTimer;
 
 protected:
-    // The loop: have DoTimer run on the main thread and wait for it, then sleep Interval.
+    // The loop: have DoTimer run on the main thread and wait for it, then sleep until the next
+    // step falls due, a Wake, or the next Interval tick.
     void run() override;
 
 private:
     void DoTimer();
 
-    std::mutex FMutex;
-    std::condition_variable FWakeUp;
-    bool FResting = false;
-    std::optional<TClock::time_point> FDue;
+    std::mutex mutex;
+    std::condition_variable wakeUp;
+    bool resting = false;
+    bool callNow = false; // a Wake asked for a call before the one planned
+    std::optional<TClock::time_point> nextCall;
 };
 
 // When a game step is due: steps fall on whole multiples of Speed ms on the clock, each put off

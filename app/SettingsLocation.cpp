@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 
 namespace {
@@ -67,4 +68,11 @@ std::optional<TMemIniFile> OpenSettingsForSaving(const TSettingsFiles& files) {
     }
     if (!MakePrivateFolder(QFileInfo(files.Save).path())) return std::nullopt;
     return ini;
+}
+
+std::unique_ptr<QLockFile> LockSettingsFile(const TSettingsFiles& files, int timeoutMs) {
+    if (!MakePrivateFolder(QFileInfo(files.Save).path())) return nullptr;
+    auto lock = std::make_unique<QLockFile>(files.Save + QStringLiteral(".lock"));
+    if (!lock->tryLock(timeoutMs)) return nullptr;
+    return lock;
 }

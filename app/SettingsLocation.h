@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
 
+class QLockFile;
 class TMemIniFile;
 
 // The file read when the main window opens and the file written when it closes. They differ
@@ -36,3 +38,10 @@ TSettingsFiles SettingsFiles();
 // replaced exists but cannot be read (it is left alone rather than replaced by one that lost its
 // other sections) or the folder cannot be created.
 std::optional<TMemIniFile> OpenSettingsForSaving(const TSettingsFiles& files);
+
+// Holds the lock beside the file to be written while a copy of the game reads, merges and
+// writes it, so that copies closing at the same moment take turns; a lock left by a copy that
+// died is taken over. Creates the file's folder as OpenSettingsForSaving does. Null when no lock
+// could be had within `timeoutMs` (a folder that cannot be written, a copy that hangs holding
+// it): saving then goes ahead without it rather than losing the settings.
+std::unique_ptr<QLockFile> LockSettingsFile(const TSettingsFiles& files, int timeoutMs);

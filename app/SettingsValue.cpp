@@ -5,6 +5,7 @@
 #include "platform/Convert.h"
 #include "platform/IniFile.h"
 
+#include <algorithm>
 #include <vector>
 
 bool ReadSettingsValue(std::string_view text, TSettingsValue& value) {
@@ -41,6 +42,12 @@ std::string SettingsValueText(const TSettingsValue& value) {
                           IntToStr(value.ForkCount), IntToStr(value.DishCount),
                           BoolToStr(value.PlaySound), IntToStr(value.Left.value_or(0)),
                           IntToStr(value.Top.value_or(0)), std::string()});
+}
+
+int32_t MergedHighScore(int32_t mine, std::optional<int32_t> loaded, std::optional<int32_t> file) {
+    if (!file || file == loaded) return mine;
+    if (loaded && mine == *loaded) return *file;
+    return std::max(mine, *file);
 }
 
 std::string ReadSettingsEntry(const TMemIniFile& ini) {

@@ -46,6 +46,14 @@ bool ReadSettingsValue(std::string_view text, TSettingsValue& value);
 // All ten items: the fields in order, the position (0 where unknown), and an empty last item.
 std::string SettingsValueText(const TSettingsValue& value);
 
+// The high score to save when several copies of the game share one file. `mine` is this copy's,
+// `loaded` what the file held when this copy read it and `file` what it holds now (each none
+// where the file held no readable value). A side that did not change the high score since the
+// load gives way to the other, so a clear made in one copy is kept when the other copy made no
+// new high score; where both changed it, the greater wins, so a clear never wipes out a higher
+// score that another copy saved meanwhile and this copy never saw.
+int32_t MergedHighScore(int32_t mine, std::optional<int32_t> loaded, std::optional<int32_t> file);
+
 // The value's text in an ini file, empty when the section or key is missing; and the value
 // written there, replacing the entry where it stands or adding it at the end of its section.
 std::string ReadSettingsEntry(const TMemIniFile& ini);

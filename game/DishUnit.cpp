@@ -8,7 +8,7 @@ TSpriteAt DishCell(const TRect& bounds, int32_t pattern) {
             (bounds.Top + bounds.Bottom) / 2 - SpriteSize / 2, TSprite(spDishEggs + pattern)};
 }
 
-TDishUnit::TDishUnit() : TGameUnit(ukDish, 1) {
+TDishUnit::TDishUnit() : TGameUnit(ukDish, DishLayer) {
     // The order of the draws is part of a seeded game's replay: pattern, then x, then y.
     constexpr int32_t Spread = 2 * DishEdgeGap + DishSize - 1; // the places a square cannot take
     Pattern = random(DishPatterns);

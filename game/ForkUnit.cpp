@@ -23,7 +23,7 @@ std::array<TSpriteAt, 3> ForkCells(const TRect& bounds, TForkDirection direction
     return cells;
 }
 
-TForkUnit::TForkUnit() : TGameUnit(ukFork, 3) {
+TForkUnit::TForkUnit() : TGameUnit(ukFork, ForkLayer) {
     // The order of the draws is part of a seeded game's replay.
     const int32_t W = GameRect.Width(), H = GameRect.Height();
     Direction = TForkDirection(random(4));
@@ -63,7 +63,7 @@ void TForkUnit::Update() {
                          GameRect.Contains(b.Left, b.Bottom) ||
                          GameRect.Contains(b.Right, b.Bottom);
     if (!onField) {
-        // The successor lands behind every unit of layer 3, so this same step reaches it and
+        // The successor lands behind every unit of ForkLayer, so this same step reaches it and
         // replaces it in turn until one is on the field.
         Alive = false;
         GameSystem->Units.Spawn<TForkUnit>();

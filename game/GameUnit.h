@@ -11,6 +11,14 @@
 
 enum TUnitKind : uint8_t { ukTable = 0, ukFork = 1, ukDish = 2, ukMark = 3, ukMessage = 4 };
 
+// Each kind's layer, the unit list's sort key: units are drawn bottom-up, and a click walks
+// them top-down, so a fork above a dish is met first.
+constexpr int32_t TableLayer = 0;
+constexpr int32_t DishLayer = 1;
+constexpr int32_t MarkLayer = 2;
+constexpr int32_t ForkLayer = 3;
+constexpr int32_t MessageLayer = 4;
+
 // Where a unit draws one sprite: its top-left corner on the field.
 struct TSpriteAt {
     int32_t X;

@@ -7,7 +7,7 @@ TSpriteAt MarkCell(int32_t x, int32_t y, int32_t frame) {
     return {x - SpriteSize / 2, y - SpriteSize / 2, TSprite(spMark0 + frame)};
 }
 
-TMarkUnit::TMarkUnit(int32_t x, int32_t y) : TGameUnit(ukMark, 2), X(x), Y(y) {
+TMarkUnit::TMarkUnit(int32_t x, int32_t y) : TGameUnit(ukMark, MarkLayer), X(x), Y(y) {
     Frame = random(MarkFrames);
 }
 

@@ -16,13 +16,18 @@ void DrawPlainBanner(TCanvas* canvas, const QString& text) {
     canvas->TextRect(GameRect, x, y, text);
 }
 
-void DrawResultBanner(TCanvas* canvas, const TImageList& sprites, int32_t score, bool best) {
-    // The spaces at both ends widen the band by one space beyond the words.
+QString ReadyBannerText() { return QCoreApplication::translate("TMessageUnit", "Ready."); }
+
+QString ResultBannerText(int32_t score, bool best) {
     const QString words = best ? QCoreApplication::translate("TMessageUnit", "High-score!!")
                                : QCoreApplication::translate("TMessageUnit", "Game Over!");
-    const QString text = QStringLiteral(" ") + words + QStringLiteral("  ") +
-                         QCoreApplication::translate("TMessageUnit", "Score: %1").arg(score) +
-                         QStringLiteral(" ");
+    return QStringLiteral(" ") + words + QStringLiteral("  ") +
+           QCoreApplication::translate("TMessageUnit", "Score: %1").arg(score) +
+           QStringLiteral(" ");
+}
+
+void DrawResultBanner(TCanvas* canvas, const TImageList& sprites, int32_t score, bool best) {
+    const QString text = ResultBannerText(score, best);
     canvas->BrushColor = LightGreen;
     canvas->SetFontColor(BannerWhite);
     const int32_t tw = canvas->TextWidth(text), th = canvas->TextHeight();
@@ -34,15 +39,13 @@ void DrawResultBanner(TCanvas* canvas, const TImageList& sprites, int32_t score,
     sprites.Draw(canvas, x + tw, ys, best ? spCreature : spCreatureEyesAhead);
 }
 
-TMessageUnit::TMessageUnit(bool redraw) : TGameUnit(ukMessage, 4), FRedraw(redraw) {}
+TMessageUnit::TMessageUnit(bool redraw) : TGameUnit(ukMessage, MessageLayer), FRedraw(redraw) {}
 
 void TMessageUnit::Update() {
     TCanvas* canvas = GameScreen->Canvas;
     switch (GameSystem->Mode) {
     case gmTitle: DrawPlainBanner(canvas, Application->Title()); break;
-    case gmReady:
-        DrawPlainBanner(canvas, QCoreApplication::translate("TMessageUnit", "Ready."));
-        break;
+    case gmReady: DrawPlainBanner(canvas, ReadyBannerText()); break;
     case gmGameOver:
         // A band in another language may be narrower than the one it replaces.
         if (FRedraw)

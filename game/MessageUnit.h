@@ -9,6 +9,11 @@
 class TCanvas;
 class TImageList;
 
+// The words of the Ready banner and the result band's line, in the language in use. The line
+// has a space at each end, which widens the band by one space beyond the words.
+QString ReadyBannerText();
+QString ResultBannerText(int32_t score, bool best);
+
 // The whole field in the cloth's base green with one white line centred on it.
 void DrawPlainBanner(TCanvas* canvas, const QString& text);
 // The result band centred on the field, the text in white on light green and only the band

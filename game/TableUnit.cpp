@@ -33,6 +33,6 @@ void DrawTablecloth(TCanvas* canvas) {
     }
 }
 
-TTableUnit::TTableUnit() : TGameUnit(ukTable, 0) { Bounds = GameRect; }
+TTableUnit::TTableUnit() : TGameUnit(ukTable, TableLayer) { Bounds = GameRect; }
 
 void TTableUnit::Update() { DrawTablecloth(GameScreen->Canvas); }

@@ -1,11 +1,11 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="cs_CZ">
+<TS version="2.1" language="cs_CZ" sourcelanguage="en">
 <context>
     <name>TGameForm</name>
     <message>
         <source>Platterdash</source>
-        <translation type="unfinished"></translation>
+        <translation>Platterdash</translation>
     </message>
     <message>
         <source>[Rules]<byte value="xd"/>
@@ -16,123 +16,134 @@ Game over when mouse pointer is out of the game screen.<byte value="xd"/>
 <byte value="xd"/>
 [Tips]<byte value="xd"/>
 To start the game, press Space key or Enter key.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Pravidla]<byte value="xd"/>
+Za kliknutí na talíř je jeden bod.<byte value="xd"/>
+Kliknutí na stůl přidá další vidličku.<byte value="xd"/>
+Kliknutí na vidličku ukončí hru.<byte value="xd"/>
+Hra skončí, když ukazatel myši opustí herní plochu.<byte value="xd"/>
+<byte value="xd"/>
+[Tipy]<byte value="xd"/>
+Hru spustíte mezerníkem nebo klávesou Enter.</translation>
     </message>
     <message>
         <source>Platterdash<byte value="xd"/>
 Version %1<byte value="xd"/>
 Copyright (c) 2026 the Platterdash developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Platterdash<byte value="xd"/>
+Verze %1<byte value="xd"/>
+Copyright (c) 2026 vývojáři hry Platterdash.</translation>
     </message>
     <message>
         <source>The program&apos;s pictures could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázky programu se nepodařilo načíst.</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hra</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nová hra</translation>
     </message>
     <message>
         <source>&amp;Status...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stav...</translation>
     </message>
     <message>
         <source>&amp;Clear...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vymazat...</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Možnosti</translation>
     </message>
     <message>
         <source>&amp;Fork Count...</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet &amp;vidliček...</translation>
     </message>
     <message>
         <source>&amp;Dish Count...</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet &amp;talířů...</translation>
     </message>
     <message>
         <source>&amp;Speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rychlost...</translation>
     </message>
     <message>
         <source>Sense &amp;Mouse Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknutí při &amp;uvolnění</translation>
     </message>
     <message>
         <source>&amp;Restore Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit &amp;pozici okna</translation>
     </message>
     <message>
         <source>&amp;Play Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehrávat &amp;zvuky</translation>
     </message>
     <message>
         <source>&amp;Default...</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí &amp;nastavení...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Konec</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápo&amp;věda</translation>
     </message>
     <message>
         <source>&amp;Tips...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipy...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O hře...</translation>
     </message>
     <message>
         <source>Fork Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet vidliček</translation>
     </message>
     <message>
         <source>Enter fork count. (%1-%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte počet vidliček (%1-%2):</translation>
     </message>
     <message>
         <source>Dish Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet talířů</translation>
     </message>
     <message>
         <source>Enter dish count. (%1-%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte počet talířů (%1-%2):</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost</translation>
     </message>
     <message>
         <source>Enter game speed. (%1-%2 ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte rychlost hry (%1-%2 ms):</translation>
     </message>
     <message>
         <source>High-Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekord: %1</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Clearing high-score.<byte value="xd"/>
 <byte value="xd"/>
 Sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekord bude vymazán.<byte value="xd"/>
+<byte value="xd"/>
+Opravdu pokračovat?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat</translation>
     </message>
     <message>
         <source>Applying default settings.<byte value="xd"/>
@@ -140,40 +151,49 @@ Sure?</source>
 High-score will be cleared.<byte value="xd"/>
 <byte value="xd"/>
 Sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoví se výchozí nastavení.<byte value="xd"/>
+<byte value="xd"/>
+Rekord bude vymazán.<byte value="xd"/>
+<byte value="xd"/>
+Opravdu pokračovat?</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí nastavení</translation>
     </message>
     <message>
         <source>Opening HTML help file.<byte value="xd"/>
 <byte value="xd"/>
 Sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevře se soubor nápovědy HTML.<byte value="xd"/>
+<byte value="xd"/>
+Opravdu pokračovat?</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda</translation>
     </message>
     <message>
         <source>Failed to open help file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nápovědy se nepodařilo otevřít: %1</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipy</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O hře</translation>
     </message>
     <message>
         <source>Your options and high score could not be saved to
 %1
 
 Check that its folder can be written to and that the disk is not full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení a rekord se nepodařilo uložit do souboru
+%1
+
+Zkontrolujte, zda lze do jeho složky zapisovat a zda není disk plný.</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
@@ -195,30 +215,30 @@ Check that its folder can be written to and that the disk is not full.</source>
     <name>TMessageUnit</name>
     <message>
         <source>High-score!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekord!</translation>
     </message>
     <message>
         <source>Game Over!</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec hry!</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skóre: %1</translation>
     </message>
     <message>
         <source>Ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Připraveno.</translation>
     </message>
 </context>
 <context>
     <name>TValueDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 </TS>

@@ -1,11 +1,11 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="de_DE">
+<TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
     <name>TGameForm</name>
     <message>
         <source>Platterdash</source>
-        <translation type="unfinished"></translation>
+        <translation>Platterdash</translation>
     </message>
     <message>
         <source>[Rules]<byte value="xd"/>
@@ -16,123 +16,134 @@ Game over when mouse pointer is out of the game screen.<byte value="xd"/>
 <byte value="xd"/>
 [Tips]<byte value="xd"/>
 To start the game, press Space key or Enter key.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Regeln]
+Ein Punkt für jeden Klick auf einen Teller.
+Ein Klick auf den Tisch bringt eine Gabel mehr ins Spiel.
+Ein Klick auf eine Gabel beendet das Spiel.
+Das Spiel endet, wenn der Mauszeiger das Spielfeld verlässt.
+
+[Tipps]
+Drücken Sie zum Starten die Leertaste oder die Eingabetaste.</translation>
     </message>
     <message>
         <source>Platterdash<byte value="xd"/>
 Version %1<byte value="xd"/>
 Copyright (c) 2026 the Platterdash developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Platterdash
+Version %1
+Copyright (c) 2026 die Entwickler von Platterdash.</translation>
     </message>
     <message>
         <source>The program&apos;s pictures could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Grafiken des Programms konnten nicht geladen werden.</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spiel</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Spiel</translation>
     </message>
     <message>
         <source>&amp;Status...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Status...</translation>
     </message>
     <message>
         <source>&amp;Clear...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekord &amp;löschen...</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>&amp;Fork Count...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl &amp;Gabeln...</translation>
     </message>
     <message>
         <source>&amp;Dish Count...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl &amp;Teller...</translation>
     </message>
     <message>
         <source>&amp;Speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spieltempo...</translation>
     </message>
     <message>
         <source>Sense &amp;Mouse Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Klick beim &amp;Loslassen</translation>
     </message>
     <message>
         <source>&amp;Restore Position</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fensterposition merken</translation>
     </message>
     <message>
         <source>&amp;Play Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne &amp;abspielen</translation>
     </message>
     <message>
         <source>&amp;Default...</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard&amp;werte...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Tips...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipps...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Platterdash...</translation>
     </message>
     <message>
         <source>Fork Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Gabeln</translation>
     </message>
     <message>
         <source>Enter fork count. (%1-%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Gabeln eingeben (%1-%2):</translation>
     </message>
     <message>
         <source>Dish Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Teller</translation>
     </message>
     <message>
         <source>Enter dish count. (%1-%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Teller eingeben (%1-%2):</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieltempo</translation>
     </message>
     <message>
         <source>Enter game speed. (%1-%2 ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieltempo eingeben (%1-%2 ms):</translation>
     </message>
     <message>
         <source>High-Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekord: %1</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Clearing high-score.<byte value="xd"/>
 <byte value="xd"/>
 Sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rekord wird gelöscht.
+
+Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekord löschen</translation>
     </message>
     <message>
         <source>Applying default settings.<byte value="xd"/>
@@ -140,40 +151,49 @@ Sure?</source>
 High-score will be cleared.<byte value="xd"/>
 <byte value="xd"/>
 Sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Optionen werden auf ihre Standardwerte zurückgesetzt.
+
+Der Rekord wird gelöscht.
+
+Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte</translation>
     </message>
     <message>
         <source>Opening HTML help file.<byte value="xd"/>
 <byte value="xd"/>
 Sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfe wird als HTML-Datei geöffnet.
+
+Fortfahren?</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Failed to open help file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfedatei konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Platterdash</translation>
     </message>
     <message>
         <source>Your options and high score could not be saved to
 %1
 
 Check that its folder can be written to and that the disk is not full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Optionen und Ihr Rekord konnten nicht gespeichert werden:
+%1
+
+Prüfen Sie, ob in den Ordner dieser Datei geschrieben werden darf und ob auf dem Datenträger noch Platz ist.</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
@@ -195,30 +215,30 @@ Check that its folder can be written to and that the disk is not full.</source>
     <name>TMessageUnit</name>
     <message>
         <source>High-score!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekord!</translation>
     </message>
     <message>
         <source>Game Over!</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel vorbei!</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte: %1</translation>
     </message>
     <message>
         <source>Ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit.</translation>
     </message>
 </context>
 <context>
     <name>TValueDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

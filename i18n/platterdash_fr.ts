@@ -1,11 +1,11 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="fr_FR">
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
     <name>TGameForm</name>
     <message>
         <source>Platterdash</source>
-        <translation type="unfinished"></translation>
+        <translation>Platterdash</translation>
     </message>
     <message>
         <source>[Rules]<byte value="xd"/>
@@ -16,123 +16,134 @@ Game over when mouse pointer is out of the game screen.<byte value="xd"/>
 <byte value="xd"/>
 [Tips]<byte value="xd"/>
 To start the game, press Space key or Enter key.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Règles]
+Un point pour chaque clic sur une assiette.
+Un clic sur la table fait venir une fourchette de plus.
+Un clic sur une fourchette termine la partie.
+La partie se termine si le pointeur de la souris quitte l’écran de jeu.
+
+[Conseils]
+Pour commencer, appuyez sur Espace ou Entrée.</translation>
     </message>
     <message>
         <source>Platterdash<byte value="xd"/>
 Version %1<byte value="xd"/>
 Copyright (c) 2026 the Platterdash developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Platterdash
+Version %1
+Copyright (c) 2026 les développeurs de Platterdash.</translation>
     </message>
     <message>
         <source>The program&apos;s pictures could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger les images du programme.</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jeu</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle partie</translation>
     </message>
     <message>
         <source>&amp;Status...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Record...</translation>
     </message>
     <message>
         <source>&amp;Clear...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer le record...</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Fork Count...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de &amp;fourchettes...</translation>
     </message>
     <message>
         <source>&amp;Dish Count...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d’&amp;assiettes...</translation>
     </message>
     <message>
         <source>&amp;Speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vitesse...</translation>
     </message>
     <message>
         <source>Sense &amp;Mouse Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic au &amp;relâchement</translation>
     </message>
     <message>
         <source>&amp;Restore Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser la &amp;position</translation>
     </message>
     <message>
         <source>&amp;Play Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer les &amp;sons</translation>
     </message>
     <message>
         <source>&amp;Default...</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs par &amp;défaut...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Tips...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conseils...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Platterdash...</translation>
     </message>
     <message>
         <source>Fork Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de fourchettes</translation>
     </message>
     <message>
         <source>Enter fork count. (%1-%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrez le nombre de fourchettes (%1-%2)&#xa0;:</translation>
     </message>
     <message>
         <source>Dish Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d’assiettes</translation>
     </message>
     <message>
         <source>Enter dish count. (%1-%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrez le nombre d’assiettes (%1-%2)&#xa0;:</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Enter game speed. (%1-%2 ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrez la vitesse du jeu (%1-%2 ms)&#xa0;:</translation>
     </message>
     <message>
         <source>High-Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Record&#xa0;: %1</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Record</translation>
     </message>
     <message>
         <source>Clearing high-score.<byte value="xd"/>
 <byte value="xd"/>
 Sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le record va être effacé.
+
+Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le record</translation>
     </message>
     <message>
         <source>Applying default settings.<byte value="xd"/>
@@ -140,40 +151,49 @@ Sure?</source>
 High-score will be cleared.<byte value="xd"/>
 <byte value="xd"/>
 Sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les options vont reprendre leur valeur par défaut.
+
+Le record sera effacé.
+
+Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs par défaut</translation>
     </message>
     <message>
         <source>Opening HTML help file.<byte value="xd"/>
 <byte value="xd"/>
 Sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>L’aide va s’ouvrir (fichier HTML).
+
+Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Failed to open help file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le fichier d’aide&#xa0;: %1</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Conseils</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Platterdash</translation>
     </message>
     <message>
         <source>Your options and high score could not be saved to
 %1
 
 Check that its folder can be written to and that the disk is not full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos options et votre record n’ont pas pu être enregistrés dans
+%1
+
+Vérifiez que son dossier est accessible en écriture et que le disque n’est pas plein.</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
@@ -195,30 +215,30 @@ Check that its folder can be written to and that the disk is not full.</source>
     <name>TMessageUnit</name>
     <message>
         <source>High-score!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Record&#xa0;!</translation>
     </message>
     <message>
         <source>Game Over!</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdu&#xa0;!</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score&#xa0;: %1</translation>
     </message>
     <message>
         <source>Ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt.</translation>
     </message>
 </context>
 <context>
     <name>TValueDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>

@@ -1,11 +1,11 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="it_IT">
+<TS version="2.1" language="it_IT" sourcelanguage="en">
 <context>
     <name>TGameForm</name>
     <message>
         <source>Platterdash</source>
-        <translation type="unfinished"></translation>
+        <translation>Platterdash</translation>
     </message>
     <message>
         <source>[Rules]<byte value="xd"/>
@@ -16,123 +16,134 @@ Game over when mouse pointer is out of the game screen.<byte value="xd"/>
 <byte value="xd"/>
 [Tips]<byte value="xd"/>
 To start the game, press Space key or Enter key.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Regole]
+Un punto per ogni clic su un piatto.
+Un clic sulla tavola fa arrivare un&apos;altra forchetta.
+Un clic su una forchetta fa finire la partita.
+La partita finisce se il puntatore del mouse esce dall&apos;area di gioco.
+
+[Suggerimenti]
+Per iniziare, premi Spazio o Invio.</translation>
     </message>
     <message>
         <source>Platterdash<byte value="xd"/>
 Version %1<byte value="xd"/>
 Copyright (c) 2026 the Platterdash developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Platterdash
+Versione %1
+Copyright (c) 2026 gli sviluppatori di Platterdash.</translation>
     </message>
     <message>
         <source>The program&apos;s pictures could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare le immagini del programma.</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partita</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuova partita</translation>
     </message>
     <message>
         <source>&amp;Status...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Record...</translation>
     </message>
     <message>
         <source>&amp;Clear...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Azzera record...</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opzioni</translation>
     </message>
     <message>
         <source>&amp;Fork Count...</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di &amp;forchette...</translation>
     </message>
     <message>
         <source>&amp;Dish Count...</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di &amp;piatti...</translation>
     </message>
     <message>
         <source>&amp;Speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Velocità...</translation>
     </message>
     <message>
         <source>Sense &amp;Mouse Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic al &amp;rilascio</translation>
     </message>
     <message>
         <source>&amp;Restore Position</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Memorizza posizione</translation>
     </message>
     <message>
         <source>&amp;Play Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci &amp;suoni</translation>
     </message>
     <message>
         <source>&amp;Default...</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori pre&amp;definiti...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>&amp;Tips...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suggerimenti...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni su Platterdash...</translation>
     </message>
     <message>
         <source>Fork Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di forchette</translation>
     </message>
     <message>
         <source>Enter fork count. (%1-%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il numero di forchette (%1-%2):</translation>
     </message>
     <message>
         <source>Dish Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di piatti</translation>
     </message>
     <message>
         <source>Enter dish count. (%1-%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il numero di piatti (%1-%2):</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità</translation>
     </message>
     <message>
         <source>Enter game speed. (%1-%2 ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci la velocità di gioco (%1-%2 ms):</translation>
     </message>
     <message>
         <source>High-Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Record: %1</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Record</translation>
     </message>
     <message>
         <source>Clearing high-score.<byte value="xd"/>
 <byte value="xd"/>
 Sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il record verrà azzerato.
+
+Continuare?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera record</translation>
     </message>
     <message>
         <source>Applying default settings.<byte value="xd"/>
@@ -140,40 +151,49 @@ Sure?</source>
 High-score will be cleared.<byte value="xd"/>
 <byte value="xd"/>
 Sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le opzioni torneranno ai valori predefiniti.
+
+Il record verrà azzerato.
+
+Continuare?</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori predefiniti</translation>
     </message>
     <message>
         <source>Opening HTML help file.<byte value="xd"/>
 <byte value="xd"/>
 Sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrà aperta la guida (file HTML).
+
+Continuare?</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Failed to open help file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file della guida: %1</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimenti</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Platterdash</translation>
     </message>
     <message>
         <source>Your options and high score could not be saved to
 %1
 
 Check that its folder can be written to and that the disk is not full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le opzioni e il record in
+%1
+
+Controlla che la sua cartella sia scrivibile e che il disco non sia pieno.</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
@@ -195,30 +215,30 @@ Check that its folder can be written to and that the disk is not full.</source>
     <name>TMessageUnit</name>
     <message>
         <source>High-score!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Record!</translation>
     </message>
     <message>
         <source>Game Over!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine partita!</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti: %1</translation>
     </message>
     <message>
         <source>Ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronti?</translation>
     </message>
 </context>
 <context>
     <name>TValueDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 </TS>

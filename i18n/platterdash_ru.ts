@@ -1,11 +1,11 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ru_RU">
+<TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
     <name>TGameForm</name>
     <message>
         <source>Platterdash</source>
-        <translation type="unfinished"></translation>
+        <translation>Platterdash</translation>
     </message>
     <message>
         <source>[Rules]<byte value="xd"/>
@@ -16,123 +16,134 @@ Game over when mouse pointer is out of the game screen.<byte value="xd"/>
 <byte value="xd"/>
 [Tips]<byte value="xd"/>
 To start the game, press Space key or Enter key.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Правила]<byte value="xd"/>
+Щелчок по тарелке — одно очко.<byte value="xd"/>
+Щелчок по столу добавляет ещё одну вилку.<byte value="xd"/>
+Щелчок по вилке — конец игры.<byte value="xd"/>
+Указатель мыши вне игрового поля — конец игры.<byte value="xd"/>
+<byte value="xd"/>
+[Подсказки]<byte value="xd"/>
+Чтобы начать игру, нажмите Пробел или Enter.</translation>
     </message>
     <message>
         <source>Platterdash<byte value="xd"/>
 Version %1<byte value="xd"/>
 Copyright (c) 2026 the Platterdash developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Platterdash<byte value="xd"/>
+Версия %1<byte value="xd"/>
+Copyright (c) 2026 разработчики Platterdash.</translation>
     </message>
     <message>
         <source>The program&apos;s pictures could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить изображения программы.</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Игра</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Новая игра</translation>
     </message>
     <message>
         <source>&amp;Status...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Состояние...</translation>
     </message>
     <message>
         <source>&amp;Clear...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Очистить...</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Параметры</translation>
     </message>
     <message>
         <source>&amp;Fork Count...</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество &amp;вилок...</translation>
     </message>
     <message>
         <source>&amp;Dish Count...</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество &amp;тарелок...</translation>
     </message>
     <message>
         <source>&amp;Speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скорость...</translation>
     </message>
     <message>
         <source>Sense &amp;Mouse Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Щелчок при &amp;отпускании</translation>
     </message>
     <message>
         <source>&amp;Restore Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстанавливать &amp;положение</translation>
     </message>
     <message>
         <source>&amp;Play Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизводить &amp;звуки</translation>
     </message>
     <message>
         <source>&amp;Default...</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки по &amp;умолчанию...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;ыход</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>&amp;Tips...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Подсказки...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Об игре...</translation>
     </message>
     <message>
         <source>Fork Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество вилок</translation>
     </message>
     <message>
         <source>Enter fork count. (%1-%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите количество вилок (%1-%2):</translation>
     </message>
     <message>
         <source>Dish Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество тарелок</translation>
     </message>
     <message>
         <source>Enter dish count. (%1-%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите количество тарелок (%1-%2):</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость</translation>
     </message>
     <message>
         <source>Enter game speed. (%1-%2 ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите скорость игры (%1-%2 мс):</translation>
     </message>
     <message>
         <source>High-Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекорд: %1</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Clearing high-score.<byte value="xd"/>
 <byte value="xd"/>
 Sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекорд будет сброшен.<byte value="xd"/>
+<byte value="xd"/>
+Продолжить?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистка</translation>
     </message>
     <message>
         <source>Applying default settings.<byte value="xd"/>
@@ -140,40 +151,49 @@ Sure?</source>
 High-score will be cleared.<byte value="xd"/>
 <byte value="xd"/>
 Sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Будут восстановлены настройки по умолчанию.<byte value="xd"/>
+<byte value="xd"/>
+Рекорд будет сброшен.<byte value="xd"/>
+<byte value="xd"/>
+Продолжить?</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки по умолчанию</translation>
     </message>
     <message>
         <source>Opening HTML help file.<byte value="xd"/>
 <byte value="xd"/>
 Sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Будет открыт файл справки HTML.<byte value="xd"/>
+<byte value="xd"/>
+Продолжить?</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Failed to open help file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть файл справки: %1</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказки</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Об игре</translation>
     </message>
     <message>
         <source>Your options and high score could not be saved to
 %1
 
 Check that its folder can be written to and that the disk is not full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить параметры и рекорд в файл
+%1
+
+Проверьте, разрешена ли запись в его папку и не заполнен ли диск.</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
@@ -195,30 +215,30 @@ Check that its folder can be written to and that the disk is not full.</source>
     <name>TMessageUnit</name>
     <message>
         <source>High-score!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекорд!</translation>
     </message>
     <message>
         <source>Game Over!</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец игры!</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Счёт: %1</translation>
     </message>
     <message>
         <source>Ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово.</translation>
     </message>
 </context>
 <context>
     <name>TValueDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 </TS>

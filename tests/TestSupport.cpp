@@ -14,7 +14,7 @@ QImage MakeTestSheet() {
     QImage sheet(128, 192, QImage::Format_ARGB32);
     sheet.fill(Qt::transparent);
     QPainter painter(&sheet);
-    for (int i = 0; i < 22; ++i) {
+    for (int i = 0; i < SpriteCount; ++i) {
         TColor c = TestSpriteColor(i);
         painter.fillRect((i % 4) * 32, (i / 4) * 32, 32, 32,
                          QColor(RedOf(c), GreenOf(c), BlueOf(c)));

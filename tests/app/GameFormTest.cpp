@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -389,12 +390,35 @@ TEST_F(GameFormTest, PacingRestsOnStillScreensAndWakesForAnyChange) {
             << "no call after waking";
         EXPECT_EQ(GameSystem->Mode, c.Mode);
         if (c.Mode == gmPlaying) {
-            EXPECT_GE(callsOver(150), 5) << "a game is paced without rest";
+            EXPECT_GE(callsOver(250), 2) << "a game is paced without rest";
             GameSystem->SetMode(gmReady);
         }
         EXPECT_TRUE(QTest::qWaitFor(bannerDrawn, 1000));
         EXPECT_EQ(callsOver(150), 0) << "resting again";
     }
     // While the clock that counts into this test's `calls` is still good.
+    CloseForm();
+}
+
+// During a game the pacing calls when a step falls due, not in between: at 100 ms a step, a
+// handful of calls in half a second where a call every 10 ms would make fifty. Calls only ever
+// come later under load, never sooner, so the upper bound holds on a busy machine too.
+TEST_F(GameFormTest, AGameIsCalledOnlyWhenAStepFallsDue) {
+    OpenForm();
+    int calls = 0;
+    QElapsedTimer clock;
+    clock.start();
+    GameForm->SetClock([&] {
+        ++calls;
+        return uint32_t(clock.elapsed());
+    });
+    QCursor::setPos(Field()->mapToGlobal(QPoint(100, 100)));
+    StartGame();
+    QTest::qWait(30);
+    const int before = calls;
+    QTest::qWait(500);
+    EXPECT_EQ(GameSystem->Mode, gmPlaying);
+    EXPECT_GE(calls - before, 1);
+    EXPECT_LE(calls - before, 8);
     CloseForm();
 }

@@ -150,6 +150,37 @@ TEST_F(SettingsFileTest, SavedSettingsComeBack) {
     EXPECT_EQ(GameForm->pos(), QPoint(140, 60));
 }
 
+// Another copy of the game sharing the file saved while this one ran: its high score is kept
+// or a clear made here stands as the merge rules say (SettingsValueTest), while the options and
+// the position are this copy's.
+TEST_F(SettingsFileTest, AHighScoreAnotherCopySavedIsKept) {
+    struct TCase {
+        const char* Name;
+        int32_t Mine;
+        QByteArray Other; // what the other copy saved while this one ran, empty for nothing
+        int32_t Saved;
+    };
+    const TCase cases[] = {
+        {"the other copy's higher score", 5, "250,0,0,9,3,4,0,", 9},
+        {"a clear here, the other copy saved nothing new", 0, "", 0},
+        {"a clear here meets a higher score the other copy saved", 0, "250,0,0,12,3,4,0,", 12},
+        {"a new high score here over the other copy's", 20, "250,0,0,12,3,4,0,", 20},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteSettings(SettingsOnly("100,0,0,5,6,8,-1,"));
+        OpenForm();
+        GameForm->SetSpeed(35);
+        GameSystem->HighScore = c.Mine;
+        if (!c.Other.isEmpty()) WriteSettings(SettingsOnly(c.Other));
+        CloseForm();
+        EXPECT_EQ(ReadSettings().value_or("(no file)"),
+                  SettingsOnly("35,0,0," + QByteArray::number(c.Saved) + ",6,8,-1,0,0,"));
+        // The lock is gone with the save.
+        EXPECT_FALSE(QFileInfo::exists(SettingsPath() + ".lock"));
+    }
+}
+
 namespace {
 
 // The one box that says the settings were not kept, naming the file.

@@ -77,3 +77,33 @@ TEST(SettingsValueTest, WrittenTextAndBack) {
     // An unknown position is written as 0, 0; the last item is always empty.
     EXPECT_EQ(SettingsValueText(TSettingsValue()), "100,0,-1,0,6,8,-1,0,0,");
 }
+
+// Two copies sharing one file: whichever saves last keeps a high score the other saved, and a
+// clear stands unless the other copy saved a new high score of its own meanwhile.
+TEST(SettingsValueTest, MergedHighScoreTable) {
+    const std::optional<int32_t> none;
+    struct TCase {
+        const char* Name;
+        int32_t Mine;
+        std::optional<int32_t> Loaded, File;
+        int32_t Saved;
+    };
+    const TCase cases[] = {
+        {"nobody changed it", 5, 5, 5, 5},
+        {"this copy made a new high score", 9, 5, 5, 9},
+        {"the other copy made one meanwhile", 5, 5, 9, 9},
+        {"both did: the greater wins", 7, 5, 9, 9},
+        {"both did: the greater wins, this time ours", 12, 5, 9, 12},
+        {"this copy cleared it", 0, 5, 5, 0},
+        {"the other copy cleared it", 5, 5, 0, 0},
+        {"this copy cleared it, the other made a higher one", 0, 5, 9, 9},
+        {"this copy cleared it, the other made a lower one than we knew", 0, 5, 3, 3},
+        {"the file held no value at the start", 2, none, 9, 9},
+        {"the file holds no value now", 2, 5, none, 2},
+        {"neither held one", 4, none, none, 4},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(MergedHighScore(c.Mine, c.Loaded, c.File), c.Saved);
+    }
+}

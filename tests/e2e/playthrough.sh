@@ -80,11 +80,6 @@ mark_at() {
     [[ $(field_count $(($1 - 16)) $(($2 - 16)) 32 32 FFFFFF) -ge 8 ]]
 }
 
-result_band() {
-    field_shot
-    [[ $(white_pixels 100 148 184 24) -gt 40 && $(field_count 192 144 192 32 FF00FF) -gt 20 ]]
-}
-
 forks_on_field() {
     field_shot
     [[ $(field_count 0 0 384 320 00FF00) -gt 10 ]]

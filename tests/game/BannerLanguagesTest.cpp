@@ -17,12 +17,9 @@
 
 namespace {
 
-// The texts a banner is made of, in the language in force.
+// The lines the banners draw, in the language in force, for a long game's score.
 QStringList BannerTexts() {
-    return {QCoreApplication::translate("TMessageUnit", "Ready."),
-            QCoreApplication::translate("TMessageUnit", "Game Over!"),
-            QCoreApplication::translate("TMessageUnit", "High-score!!"),
-            QCoreApplication::translate("TMessageUnit", "Score: %1").arg(999)};
+    return {ReadyBannerText(), ResultBannerText(999, true), ResultBannerText(999, false)};
 }
 
 // How many characters of `text` the canvas font, with Qt's fallback fonts, draws as glyph 0;

@@ -38,8 +38,7 @@ TEST_F(MessageUnitTest, TitleAndReadyCoverTheFieldWithCentredWhiteText) {
         TGameMode mode;
         QString text;
     };
-    for (const Case& c :
-         {Case{gmTitle, QStringLiteral("Platterdash")}, Case{gmReady, QStringLiteral("Ready.")}}) {
+    for (const Case& c : {Case{gmTitle, Application->Title()}, Case{gmReady, ReadyBannerText()}}) {
         GameSystem->SetMode(c.mode);
         GameSystem->Step();
         EXPECT_EQ(GameSystem->Units.Count(), 1); // drawn once, dead, gone at the next step
@@ -69,14 +68,13 @@ TEST_F(MessageUnitTest, TitleAndReadyCoverTheFieldWithCentredWhiteText) {
 TEST_F(MessageUnitTest, ResultBandKeepsTheLastFrameAndStandsBetweenItsSprites) {
     struct Case {
         int32_t score, high;
-        QString words;
         int left, right;
     };
     const Case cases[] = {
-        {0, 0, QStringLiteral("High-score!!"), 18, 20},
-        {7, 7, QStringLiteral("High-score!!"), 18, 20}, // a tie counts as a high score
-        {12, 5, QStringLiteral("High-score!!"), 18, 20},
-        {3, 5, QStringLiteral("Game Over!"), 19, 21},
+        {0, 0, 18, 20},
+        {7, 7, 18, 20}, // a tie counts as a high score
+        {12, 5, 18, 20},
+        {3, 5, 19, 21},
     };
     for (const Case& c : cases) {
         GameScreen->Canvas->BrushColor = 0x123456;
@@ -90,8 +88,7 @@ TEST_F(MessageUnitTest, ResultBandKeepsTheLastFrameAndStandsBetweenItsSprites) {
         GameSystem->Step();
         EXPECT_EQ(World.Window.Presents, 1);
 
-        const QString text = QStringLiteral(" ") + c.words + QStringLiteral("  Score: ") +
-                             QString::number(c.score) + QStringLiteral(" ");
+        const QString text = ResultBannerText(c.score, c.score >= c.high);
         TCanvas* canvas = GameScreen->Canvas;
         const int tw = canvas->TextWidth(text), th = canvas->TextHeight();
         const int x = (384 - tw) / 2, y = (320 - th) / 2;

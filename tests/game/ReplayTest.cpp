@@ -43,7 +43,8 @@ QString ReplayFile() { return SourceDir() + QStringLiteral("tests/game/replay-fr
 
 TEST(ReplayTest, ASeededGameDrawsTheSameFrames) {
     TGameWorld world;
-    ASSERT_TRUE(world.Sprites.LoadSheet(QImage(QStringLiteral(":/sprites/Sprites.xpm")), 22));
+    ASSERT_TRUE(
+        world.Sprites.LoadSheet(QImage(QStringLiteral(":/sprites/Sprites.xpm")), SpriteCount));
     Application->SetTitle(QStringLiteral("Platterdash"));
     RandSeed(20261217);
     std::vector<std::string> frames;

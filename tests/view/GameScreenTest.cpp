@@ -32,7 +32,7 @@ TEST(GameScreenTest, NewScreenIsWhiteAndUnmodified) {
 TEST(GameScreenTest, FillsAndTextModifyButMeasuringAndSpritesDoNot) {
     TGameScreen screen;
     TImageList sprites(32, 32);
-    ASSERT_TRUE(sprites.LoadSheet(MakeTestSheet(), 22));
+    ASSERT_TRUE(sprites.LoadSheet(MakeTestSheet(), SpriteCount));
     TCanvas* canvas = screen.Canvas;
     struct Case {
         const char* what;

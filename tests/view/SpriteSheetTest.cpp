@@ -97,7 +97,7 @@ std::string Show(const TRect& r) {
 
 } // namespace
 
-TEST(SpriteSheetTest, SheetHoldsTwentyTwoCellsAndTwoEmptyOnes) {
+TEST(SpriteSheetTest, SheetHoldsItsCellsAndTwoEmptyOnes) {
     QImage sheet = LoadSheetImage();
     ASSERT_FALSE(sheet.isNull()) << "the sprite resource did not load";
     EXPECT_EQ(sheet.size(), QSize(4 * Cell, 6 * Cell));
@@ -105,7 +105,7 @@ TEST(SpriteSheetTest, SheetHoldsTwentyTwoCellsAndTwoEmptyOnes) {
     EXPECT_TRUE(list.LoadSheet(sheet, SpriteCount));
 
     QImage argb = sheet.convertToFormat(QImage::Format_ARGB32);
-    for (int index : {22, 23})
+    for (int index : {SpriteCount, SpriteCount + 1})
         for (int y = 0; y < Cell; ++y)
             for (int x = 0; x < Cell; ++x)
                 ASSERT_EQ(qAlpha(argb.pixel((index % 4) * Cell + x, (index / 4) * Cell + y)), 0)
@@ -223,42 +223,33 @@ TEST(SpriteSheetTest, CreatureFramesDifferOnlyInTheEyes) {
     EXPECT_TRUE(eyesDiffer);
 }
 
-// A fork's three cells drawn the way the fork unit places them, centred on (cx, cy).
+// A fork's three cells drawn where the fork unit places them cover exactly its hit rectangle,
+// head first in the direction it moves.
 TEST(SpriteSheetTest, ForkCoversExactlyItsHitRectangleHeadFirst) {
     struct Case {
-        int direction;
-        int first, middle, last;
-        bool horizontal;
-        bool headAtStart; // the head is the first (left or top) sprite
+        TForkDirection direction;
+        bool headAtStart; // the head is at the left or top end
     };
-    const Case cases[] = {
-        {0, 0, 8, 4, true, true},
-        {1, 5, 8, 1, true, false},
-        {2, 2, 9, 6, false, true},
-        {3, 7, 9, 3, false, false},
-    };
+    const Case cases[] = {{fdLeft, true}, {fdRight, false}, {fdUp, true}, {fdDown, false}};
     const int cx = 100, cy = 80;
-    const int length = 92, width = 20;
+    const int length = ForkLength, width = ForkWidth;
     for (const Case& c : cases) {
         SCOPED_TRACE("direction " + std::to_string(c.direction));
+        const bool horizontal = c.direction == fdLeft || c.direction == fdRight;
         TBitmap bitmap;
         Clear(bitmap, 200, 160);
-        const int sprites[] = {c.first, c.middle, c.last};
-        for (int k = 0; k < 3; ++k) {
-            if (c.horizontal)
-                Sprites().Draw(bitmap.Canvas(), cx - 48 + 32 * k, cy - 16, sprites[k]);
-            else
-                Sprites().Draw(bitmap.Canvas(), cx - 16, cy - 48 + 32 * k, sprites[k]);
-        }
-        const TRect hit = c.horizontal ? TRect{cx - 46, cy - 10, cx + 46, cy + 10}
-                                       : TRect{cx - 10, cy - 46, cx + 10, cy + 46};
+        const TRect hit =
+            horizontal ? TRect{cx - length / 2, cy - width / 2, cx + length / 2, cy + width / 2}
+                       : TRect{cx - width / 2, cy - length / 2, cx + width / 2, cy + length / 2};
+        for (const TSpriteAt& cell : ForkCells(hit, c.direction))
+            Sprites().Draw(bitmap.Canvas(), cell.X, cell.Y, cell.Sprite);
         EXPECT_EQ(DrawnBounds(bitmap), hit) << Show(DrawnBounds(bitmap)) << " != " << Show(hit);
 
         // Fork coordinates: `along` from the left or top end of the hit rectangle, `across`
         // from its upper or left side.
         auto pixel = [&](int along, int across) {
-            QPoint p = c.horizontal ? QPoint(hit.Left + along, hit.Top + across)
-                                    : QPoint(hit.Left + across, hit.Top + along);
+            QPoint p = horizontal ? QPoint(hit.Left + along, hit.Top + across)
+                                  : QPoint(hit.Left + across, hit.Top + along);
             return Rgb(bitmap.Image().pixel(p));
         };
         // The neck and the bar run unbroken along the axis, across the cell borders.
