@@ -28,9 +28,10 @@ TLanguageDialog::TLanguageDialog(QWidget* parent)
     // English first among the languages: the one every player can fall back on.
     addRow(QStringLiteral("English"), QStringLiteral("en"));
     for (const TLanguage& language : ShippedLanguages()) addRow(language.Name, language.Code);
-    // Every row in view, none cut off.
-    languageList->setMinimumHeight(languageList->sizeHintForRow(0) * languageList->count() +
-                                   2 * languageList->frameWidth());
+    // Every row in view, none cut off: a name in another script may stand taller.
+    int rows = 0;
+    for (int i = 0; i < languageList->count(); ++i) rows += languageList->sizeHintForRow(i);
+    languageList->setMinimumHeight(rows + 2 * languageList->frameWidth());
     languageList->setMinimumWidth(languageList->sizeHintForColumn(0) +
                                   2 * languageList->frameWidth() + 16);
 
