@@ -108,10 +108,11 @@ TGameForm::~TGameForm() {
     GameSystem->OnModeChange = nullptr;
 }
 
-QAction* TGameForm::AddCommand(QMenu* menu, const char* name, const QString& caption,
+QAction* TGameForm::AddCommand(QMenu* menu, const char* name, const char* caption,
                                void (TGameForm::*command)(), const QKeySequence& shortcut) {
-    QAction* action = menu->addAction(caption);
+    QAction* action = menu->addAction(QString());
     action->setObjectName(QLatin1String(name));
+    SetCaption(action, caption);
     action->setShortcut(shortcut);
     connect(action, &QAction::triggered, this, [this, command] {
         // No command ever acts on a game in progress.
@@ -122,45 +123,60 @@ QAction* TGameForm::AddCommand(QMenu* menu, const char* name, const QString& cap
     return action;
 }
 
+void TGameForm::SetCaption(QAction* action, const char* caption) {
+    captions.emplace_back(action, caption);
+    action->setText(tr(caption));
+}
+
 void TGameForm::CreateMenus() {
-    gameMenu = menuBar()->addMenu(tr("&Game"));
+    gameMenu = menuBar()->addMenu(QString());
     gameMenu->setObjectName(QStringLiteral("gameMenu"));
-    AddCommand(gameMenu, "newAction", tr("&New"), &TGameForm::NewGame, Qt::Key_F2);
+    SetCaption(gameMenu->menuAction(), QT_TR_NOOP("&Game"));
+    AddCommand(gameMenu, "newAction", QT_TR_NOOP("&New"), &TGameForm::NewGame, Qt::Key_F2);
     gameMenu->addSeparator();
-    AddCommand(gameMenu, "statusAction", tr("&Status..."), &TGameForm::ShowStatus, Qt::Key_F4);
-    AddCommand(gameMenu, "clearAction", tr("&Clear..."), &TGameForm::ClearHighScore);
+    AddCommand(gameMenu, "statusAction", QT_TR_NOOP("&Status..."), &TGameForm::ShowStatus,
+               Qt::Key_F4);
+    AddCommand(gameMenu, "clearAction", QT_TR_NOOP("&Clear..."), &TGameForm::ClearHighScore);
     gameMenu->addSeparator();
-    optionsMenu = gameMenu->addMenu(tr("&Options"));
+    optionsMenu = gameMenu->addMenu(QString());
     optionsMenu->setObjectName(QStringLiteral("optionsMenu"));
-    AddCommand(optionsMenu, "forkCountAction", tr("&Fork Count..."), &TGameForm::EditForkCount);
-    AddCommand(optionsMenu, "dishCountAction", tr("&Dish Count..."), &TGameForm::EditDishCount);
-    AddCommand(optionsMenu, "speedAction", tr("&Speed..."), &TGameForm::EditSpeed);
-    senseMouseUpAction = AddCommand(optionsMenu, "senseMouseUpAction", tr("Sense &Mouse Up"),
-                                    &TGameForm::ToggleSenseMouseUp);
+    SetCaption(optionsMenu->menuAction(), QT_TR_NOOP("&Options"));
+    AddCommand(optionsMenu, "forkCountAction", QT_TR_NOOP("&Fork Count..."),
+               &TGameForm::EditForkCount);
+    AddCommand(optionsMenu, "dishCountAction", QT_TR_NOOP("&Dish Count..."),
+               &TGameForm::EditDishCount);
+    AddCommand(optionsMenu, "speedAction", QT_TR_NOOP("&Speed..."), &TGameForm::EditSpeed);
+    senseMouseUpAction = AddCommand(optionsMenu, "senseMouseUpAction",
+                                    QT_TR_NOOP("Sense &Mouse Up"), &TGameForm::ToggleSenseMouseUp);
     optionsMenu->addSeparator();
-    restorePositionAction = AddCommand(optionsMenu, "restorePositionAction",
-                                       tr("&Restore Position"), &TGameForm::ToggleRestorePosition);
-    playSoundAction =
-        AddCommand(optionsMenu, "playSoundAction", tr("&Play Sound"), &TGameForm::TogglePlaySound);
+    restorePositionAction =
+        AddCommand(optionsMenu, "restorePositionAction", QT_TR_NOOP("&Restore Position"),
+                   &TGameForm::ToggleRestorePosition);
+    playSoundAction = AddCommand(optionsMenu, "playSoundAction", QT_TR_NOOP("&Play Sound"),
+                                 &TGameForm::TogglePlaySound);
     for (QAction* action : {senseMouseUpAction, restorePositionAction, playSoundAction})
         action->setCheckable(true);
     optionsMenu->addSeparator();
-    AddCommand(optionsMenu, "defaultsAction", tr("&Default..."), &TGameForm::ConfirmDefaults);
+    AddCommand(optionsMenu, "defaultsAction", QT_TR_NOOP("&Default..."),
+               &TGameForm::ConfirmDefaults);
     gameMenu->addSeparator();
-    AddCommand(gameMenu, "exitAction", tr("E&xit"), &TGameForm::Exit);
+    AddCommand(gameMenu, "exitAction", QT_TR_NOOP("E&xit"), &TGameForm::Exit);
 
-    helpMenu = menuBar()->addMenu(tr("&Help"));
+    helpMenu = menuBar()->addMenu(QString());
     helpMenu->setObjectName(QStringLiteral("helpMenu"));
-    AddCommand(helpMenu, "helpAction", tr("&Help"), &TGameForm::ShowHelp, Qt::Key_F1);
-    AddCommand(helpMenu, "tipsAction", tr("&Tips..."), &TGameForm::ShowTips);
+    SetCaption(helpMenu->menuAction(), QT_TR_NOOP("&Help"));
+    AddCommand(helpMenu, "helpAction", QT_TR_NOOP("&Help"), &TGameForm::ShowHelp, Qt::Key_F1);
+    AddCommand(helpMenu, "tipsAction", QT_TR_NOOP("&Tips..."), &TGameForm::ShowTips);
+    AddCommand(helpMenu, "languageAction", QT_TR_NOOP("&Language..."), &TGameForm::ChooseLanguage);
     helpMenu->addSeparator();
-    AddCommand(helpMenu, "aboutAction", tr("&About..."), &TGameForm::ShowAbout);
+    AddCommand(helpMenu, "aboutAction", QT_TR_NOOP("&About..."), &TGameForm::ShowAbout);
 
     contextMenu = new QMenu(this);
     contextMenu->setObjectName(QStringLiteral("contextMenu"));
-    AddCommand(contextMenu, "contextNewAction", tr("&New"), &TGameForm::NewGame);
+    AddCommand(contextMenu, "contextNewAction", QT_TR_NOOP("&New"), &TGameForm::NewGame);
     contextMenu->addSeparator();
-    AddCommand(contextMenu, "contextStatusAction", tr("&Status..."), &TGameForm::ShowStatus);
+    AddCommand(contextMenu, "contextStatusAction", QT_TR_NOOP("&Status..."),
+               &TGameForm::ShowStatus);
 
     // Opening or browsing any menu ends a running game.
     for (QMenu* menu : {gameMenu, optionsMenu, helpMenu, contextMenu}) {
@@ -178,8 +194,17 @@ bool TGameForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TGameForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) ApplicationDeactivate();
     if (event->type() == QEvent::WindowStateChange) timer.Wake();
+}
+
+void TGameForm::RetranslateUi() {
+    Application->SetTitle(TitleText());
+    setWindowTitle(TitleText());
+    for (const auto& [action, caption] : captions) action->setText(tr(caption));
+    GameSystem->RedrawBanner();
+    timer.Wake();
 }
 
 void TGameForm::closeEvent(QCloseEvent* event) {

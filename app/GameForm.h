@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -82,9 +84,16 @@ private:
     static const TNumberOption ForkCountOption, DishCountOption, SpeedOption;
 
     void CreateMenus();
-    // A menu item that runs `command` after ending a running game, as every command does.
-    QAction* AddCommand(QMenu* menu, const char* name, const QString& caption,
+    // A menu item that runs `command` after ending a running game, as every command does. The
+    // caption is the untranslated text, marked with QT_TR_NOOP.
+    QAction* AddCommand(QMenu* menu, const char* name, const char* caption,
                         void (TGameForm::*command)(), const QKeySequence& shortcut = {});
+    // Gives a menu item or a menu's own action the translation of `caption`, now and at every
+    // change of language.
+    void SetCaption(QAction* action, const char* caption);
+    // Every text of the window in the language now in force: the title, the menus and the
+    // banner on the field.
+    void RetranslateUi();
 
     // Event handlers.
     void ApplicationDeactivate();
@@ -112,6 +121,7 @@ private:
     void ShowHelp();
     void ShowTips();
     void ShowAbout();
+    void ChooseLanguage();
 
     // The settings file.
     void LoadSettings();
@@ -131,11 +141,16 @@ private:
     QAction* senseMouseUpAction = nullptr;
     QAction* restorePositionAction = nullptr;
     QAction* playSoundAction = nullptr;
+    // Each menu text with the source it is translated from.
+    std::vector<std::pair<QAction*, const char*>> captions;
 
     // Until the settings are loaded, the defaults.
     int32_t speed = TSettingsValue().Speed;
     bool senseMouseUp = TSettingsValue().SenseMouseUp;
     bool restorePosition = TSettingsValue().RestorePosition;
+    // The language the player chose in this session (Languages.h), written at exit; nothing when
+    // the player made no choice, so the file keeps what it holds.
+    std::optional<QString> chosenLanguage;
     // The high score the settings file held when it was loaded (none when it held no value
     // that loads), against which saving tells another copy's new high score from this one's.
     std::optional<int32_t> loadedHighScore;
@@ -156,7 +171,8 @@ private:
     TGameTimer timer;
 };
 
-// The executable's folder followed by the help page's name.
+// The help page in the executable's folder: the one in the language in use when there is one,
+// else the English one.
 QString HelpFileName();
 
 // The frame position the settings file keeps for a window whose frame is `frame` now. Where the

@@ -1,16 +1,27 @@
 // The main window's menu commands and their message boxes.
 #include "app/GameForm.h"
 
+#include "app/LanguageDialog.h"
+#include "app/Languages.h"
 #include "app/MessageBox.h"
 #include "platform/Application.h"
 #include "platform/Convert.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
 #include <algorithm>
 
-QString HelpFileName() { return TApplication::ExeDir() + QStringLiteral("Help/index.html"); }
+QString HelpFileName() {
+    const QString folder = TApplication::ExeDir() + QStringLiteral("Help/");
+    const QString language = LanguageInUse();
+    if (!language.isEmpty()) {
+        const QString page = folder + QStringLiteral("index.") + language + QStringLiteral(".html");
+        if (QFileInfo(page).isFile()) return page;
+    }
+    return folder + QStringLiteral("index.html");
+}
 
 const TGameForm::TNumberOption TGameForm::ForkCountOption = {
     QT_TR_NOOP("Fork Count"), QT_TR_NOOP("Enter fork count. (%1-%2)"), ForkCountRange,
@@ -90,3 +101,14 @@ void TGameForm::ShowHelp() {
 void TGameForm::ShowTips() { MessageBox(TipsText(), tr("Tips"), MB_OK + MB_ICONINFORMATION); }
 
 void TGameForm::ShowAbout() { MessageBox(AboutText(), tr("About"), MB_OK + MB_ICONINFORMATION); }
+
+void TGameForm::ChooseLanguage() {
+    TLanguageDialog dialog(this);
+    const std::optional<QString> choice =
+        dialog.ChooseLanguage(chosenLanguage.value_or(LoadLanguageSetting()));
+    if (!choice) return;
+    chosenLanguage = *choice;
+    UseLanguage(LanguageForSetting(*choice));
+    // At once: the windows hear of it before the player sees the next frame.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}

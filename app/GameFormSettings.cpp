@@ -3,6 +3,7 @@
 // [Settings] Values.
 #include "app/GameForm.h"
 
+#include "app/Languages.h"
 #include "app/MessageBox.h"
 #include "app/SettingsLocation.h"
 #include "app/SettingsValue.h"
@@ -141,6 +142,7 @@ void TGameForm::SaveSettings() {
             value.HighScore =
                 MergedHighScore(GameSystem->HighScore, loadedHighScore, HighScoreIn(*ini));
             WriteSettingsEntry(*ini, value);
+            if (chosenLanguage) WriteLanguageEntry(*ini, *chosenLanguage);
             saved = ini->Save();
             if (saved) loadedHighScore = value.HighScore;
         }

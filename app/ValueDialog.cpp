@@ -1,10 +1,14 @@
 // The program's one modal dialog: a prompt, a single-line edit box, OK and Cancel.
 #include "app/ValueDialog.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRect>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
 
 namespace {
 
@@ -19,43 +23,108 @@ QRect DesignRect(int left, int top, int width, int height) {
 } // namespace
 
 TValueDialog::TValueDialog(QWidget* parent)
-    : QDialog(parent), okButton(new QPushButton(tr("OK"), this)),
-      cancelButton(new QPushButton(tr("Cancel"), this)), promptLabel(new QLabel(this)),
-      valueEdit(new QLineEdit(this)) {
+    : QDialog(parent), okButton(new QPushButton(this)), cancelButton(new QPushButton(this)),
+      promptLabel(new QLabel(this)), valueEdit(new QLineEdit(this)) {
     // A dialog frame: a title and a close box, neither resizable nor minimisable.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     QFont font = this->font();
     font.setPointSize(9);
     setFont(font);
-    setFixedSize(Scaled(449), Scaled(121));
 
     okButton->setObjectName(QStringLiteral("okButton"));
-    okButton->setGeometry(DesignRect(344, 8, 97, 33));
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
     // Esc and the close box reject through QDialog itself.
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    cancelButton->setGeometry(DesignRect(344, 48, 97, 33));
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     promptLabel->setObjectName(QStringLiteral("promptLabel"));
-    promptLabel->setGeometry(DesignRect(8, 8, 321, 73));
     promptLabel->setTextFormat(Qt::PlainText);
     promptLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     promptLabel->setWordWrap(true);
 
     valueEdit->setObjectName(QStringLiteral("valueEdit"));
-    valueEdit->setGeometry(DesignRect(8, 88, 321, 25));
 
     setTabOrder(okButton, cancelButton);
     setTabOrder(cancelButton, valueEdit);
+    okButton->setText(tr("OK"));
+    cancelButton->setText(tr("Cancel"));
+    Arrange();
+}
+
+void TValueDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        okButton->setText(tr("OK"));
+        cancelButton->setText(tr("Cancel"));
+        Arrange();
+    } else if (event->type() == QEvent::LayoutDirectionChange) {
+        Arrange();
+    }
+}
+
+void TValueDialog::Arrange() {
+    // The English form, in design pixels: the prompt above the edit box on the left, the two
+    // buttons stacked on the right.
+    const QRect okDesign = DesignRect(344, 8, 97, 33), cancelDesign = DesignRect(344, 48, 97, 33);
+    const QRect promptDesign = DesignRect(8, 8, 321, 73), editDesign = DesignRect(8, 88, 321, 25);
+    const QSize formDesign(Scaled(449), Scaled(121));
+
+    // A button's text needs its width plus what the style keeps around a button's label.
+    int buttonWidth = okDesign.width();
+    for (QPushButton* button : {okButton, cancelButton}) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.rect = QRect(QPoint(), okDesign.size());
+        option.features =
+            button->isDefault() ? QStyleOptionButton::DefaultButton : QStyleOptionButton::None;
+        if (button->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+        const int margins =
+            okDesign.width() -
+            style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+        const int text = button->fontMetrics().horizontalAdvance(
+            QString(button->text()).remove(QLatin1Char('&')));
+        buttonWidth = std::max(buttonWidth, text + margins);
+    }
+
+    // The prompt wraps at word boundaries: wider only for a word longer than the line, taller
+    // for more lines.
+    const QFontMetrics metrics = promptLabel->fontMetrics();
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    int promptWidth = promptDesign.width();
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, promptWidth, QWIDGETSIZE_MAX / 2), flags,
+                                               promptLabel->text());
+    promptWidth = std::max(promptWidth, wrapped.width());
+    const int promptHeight = std::max(
+        promptDesign.height(),
+        metrics
+            .boundingRect(QRect(0, 0, promptWidth, QWIDGETSIZE_MAX / 2), flags, promptLabel->text())
+            .height());
+
+    const int wider = promptWidth - promptDesign.width();
+    const int taller = promptHeight - promptDesign.height();
+    const int buttonsWider = buttonWidth - okDesign.width();
+    const QSize form(formDesign.width() + wider + buttonsWider, formDesign.height() + taller);
+    const QRect whole(QPoint(), form);
+    auto place = [&](QWidget* part, const QRect& rect) {
+        part->setGeometry(QStyle::visualRect(layoutDirection(), whole, rect));
+    };
+    place(okButton,
+          QRect(okDesign.topLeft() + QPoint(wider, 0), QSize(buttonWidth, okDesign.height())));
+    place(cancelButton, QRect(cancelDesign.topLeft() + QPoint(wider, 0),
+                              QSize(buttonWidth, cancelDesign.height())));
+    place(promptLabel, QRect(promptDesign.topLeft(), QSize(promptWidth, promptHeight)));
+    place(valueEdit, QRect(editDesign.topLeft() + QPoint(0, taller),
+                           QSize(editDesign.width() + wider, editDesign.height())));
+    setFixedSize(form);
 }
 
 bool TValueDialog::InputValue(const QString& caption, const QString& prompt, QString& value) {
     setWindowTitle(caption);
     promptLabel->setText(prompt);
+    Arrange();
     valueEdit->setText(value);
     if (lastFramePosition) {
         // Opens exactly where it closed, wherever the user moved it. QDialog centres itself on

@@ -26,14 +26,19 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Selects the whole text of the edit box and focuses it, so typing replaces the value.
     void FormShow();
+    // Places the parts on the form as designed, grown where a text needs more room than the
+    // English one: a wider button, a prompt with more lines or a longer word. Mirrored in a
+    // right-to-left language.
+    void Arrange();
 
     QPushButton* okButton; // the default button
     QPushButton* cancelButton;
-    QLabel* promptLabel; // wraps at word boundaries, clipped to its fixed size
+    QLabel* promptLabel; // wraps at word boundaries; the form grows to hold it
     QLineEdit* valueEdit;
     // Where the frame stood when the dialog last closed; none before the first show.
     std::optional<QPoint> lastFramePosition;

@@ -1,6 +1,7 @@
 // Program entry: the application, the main window and the event loop.
 #include "app/GameApplication.h"
 #include "app/GameForm.h"
+#include "app/Languages.h"
 #include "app/QuitSignals.h"
 
 #include <exception>
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Platterdash"));
     // The Wayland app id: the installed desktop entry's name (set by the install rules).
     QGuiApplication::setDesktopFileName(QStringLiteral(PLATTERDASH_APP_ID));
+    // Every window is built in the player's language: the one chosen in the game, else the
+    // desktop's.
+    UseLanguage(LanguageForSetting(LoadLanguageSetting()));
     try {
         TGameForm form;
         form.show();

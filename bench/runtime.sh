@@ -15,7 +15,9 @@
 # empty), NO_BUILD=1, GAPS_DIR (keeps each run's gaps there, one per line, as
 # gaps-<speed>.txt), ALSO (another copy of the game, measured in the same runs against the built
 # one: ALSO=/usr/games/platterdash for the installed package, or an older build's executable;
-# its folder's Sound/ and Help/ go with it).
+# its folder's Sound/ and Help/ go with it), ALSO_ENV (environment assignments for ALSO's
+# start-up runs: ALSO=build-runtime/Platterdash ALSO_ENV="LANGUAGE=de" measures the start in
+# German against the same build in English).
 # Needs: xvfb, openbox, xdotool, x11-utils and libxcb-damage0-dev (for the probes).
 set -euo pipefail
 
@@ -28,6 +30,7 @@ STEPS=${STEPS:-200}
 SPEEDS=${SPEEDS:-100 10}
 ONLY=${ONLY:-startup idle pacing}
 ALSO=${ALSO:-}
+ALSO_ENV=${ALSO_ENV:-}
 
 if [[ -z "${RUNTIME_BENCH_INNER:-}" ]]; then
     missing=()
@@ -133,7 +136,10 @@ if [[ " $ONLY " == *" startup "* ]]; then
     for _ in $(seq "$RUNS"); do
         for i in "${!games[@]}"; do
             rm -f "$(dirname "${games[$i]}")/Settings.ini"
-            "$build/FirstFrame" -- "${games[$i]}" | awk '{ print $2 }' >>"$work/startup-game-$i.txt"
+            environment=()
+            [[ $i -eq 1 && -n "$ALSO_ENV" ]] && read -ra environment <<<"$ALSO_ENV"
+            env "${environment[@]}" "$build/FirstFrame" -- "${games[$i]}" |
+                awk '{ print $2 }' >>"$work/startup-game-$i.txt"
         done
         "$build/FirstFrame" -- "$work/BareWindow" | awk '{ print $2 }' >>"$work/startup-bare.txt"
         if [[ -n "$sdl" ]]; then
@@ -153,7 +159,7 @@ if [[ " $ONLY " == *" startup "* ]]; then
     echo "  ratio of medians $(awk -v g="$gm" -v b="$bm" 'BEGIN { printf "%.2f", g / b }') (aim: at most 1.3)   (load after: $(load))"
     if [[ -n "$ALSO" ]]; then
         also_stats=$(stats <"$work/startup-game-1.txt")
-        echo "  $ALSO   $also_stats"
+        echo "  $ALSO ${ALSO_ENV:+($ALSO_ENV) }  $also_stats"
         echo "  ratio of medians to the built Platterdash $(awk -v a="$(awk '{ print $2 }' <<<"$also_stats")" \
             -v g="$gm" 'BEGIN { printf "%.2f", a / g }')"
     fi

@@ -99,6 +99,10 @@ void TGameSystem::Click(int32_t x, int32_t y) {
     GameSound->Play(scMiss);
 }
 
+void TGameSystem::RedrawBanner() {
+    if (Mode != gmPlaying && Mode != gmClosing) Units.Spawn<TMessageUnit>(true);
+}
+
 void TGameSystem::KeyPress(uint16_t key) {
     if ((Mode == gmTitle || Mode == gmGameOver) && (key == VK_SPACE || key == VK_RETURN))
         SetMode(gmReady);

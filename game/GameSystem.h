@@ -37,6 +37,9 @@ public:
     void Click(int32_t x, int32_t y);
     // The virtual-key code of a key going down.
     void KeyPress(uint16_t key);
+    // Draws the banner of the mode on screen again at the next step, in the language now in
+    // force; the result banner goes over the game's last frame as before. Nothing during a game.
+    void RedrawBanner();
 
     TGameMode Mode = gmTitle;
     TGameUnitList Units;

@@ -39,7 +39,7 @@ void DrawResultBanner(TCanvas* canvas, const TImageList& sprites, int32_t score,
     sprites.Draw(canvas, x + tw, ys, best ? spCreature : spCreatureEyesAhead);
 }
 
-TMessageUnit::TMessageUnit() : TGameUnit(ukMessage, MessageLayer) {}
+TMessageUnit::TMessageUnit(bool redraw) : TGameUnit(ukMessage, MessageLayer), FRedraw(redraw) {}
 
 void TMessageUnit::Update() {
     TCanvas* canvas = GameScreen->Canvas;
@@ -47,6 +47,11 @@ void TMessageUnit::Update() {
     case gmTitle: DrawPlainBanner(canvas, Application->Title()); break;
     case gmReady: DrawPlainBanner(canvas, ReadyBannerText()); break;
     case gmGameOver:
+        // A band in another language may be narrower than the one it replaces.
+        if (FRedraw)
+            canvas->Painter().drawImage(0, 0, GameScreen->Backdrop);
+        else
+            GameScreen->Backdrop = GameScreen->Bitmap.Image().copy();
         DrawResultBanner(canvas, *GameScreen->ImageList, GameSystem->Score,
                          GameSystem->Score == GameSystem->HighScore);
         break;

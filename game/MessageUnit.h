@@ -24,6 +24,11 @@ void DrawResultBanner(TCanvas* canvas, const TImageList& sprites, int32_t score,
 
 class TMessageUnit : public TGameUnit {
 public:
-    TMessageUnit();
+    // A banner drawn again (redraw) puts the game's last frame back under the result band
+    // before drawing it; a first one keeps that frame in the screen's Backdrop.
+    explicit TMessageUnit(bool redraw = false);
     void Update() override;
+
+private:
+    bool FRedraw;
 };

@@ -195,6 +195,21 @@ Check that its folder can be written to and that the disk is not full.</source>
 
 Vérifiez que son dossier est accessible en écriture et que le disque n’est pas plein.</translation>
     </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageDialog</name>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMessageUnit</name>

@@ -195,6 +195,21 @@ Check that its folder can be written to and that the disk is not full.</source>
 
 Проверьте, разрешена ли запись в его папку и не заполнен ли диск.</translation>
     </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageDialog</name>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMessageUnit</name>

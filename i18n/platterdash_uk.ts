@@ -195,6 +195,21 @@ Check that its folder can be written to and that the disk is not full.</source>
 
 Перевірте, чи можна записувати до його теки і чи не заповнено диск.</translation>
     </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageDialog</name>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMessageUnit</name>

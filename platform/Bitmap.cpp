@@ -86,6 +86,9 @@ void TBitmap::SetSize(int width, int height) {
     if (!FImage.isNull()) {
         painter.begin(&FImage);
         painter.setFont(FCanvas->FQFont);
+        // Each text runs in its own script's direction (a right-to-left one from the right),
+        // whatever the application's layout direction; TextOut's x is its left edge either way.
+        painter.setLayoutDirection(Qt::LayoutDirectionAuto);
     }
     FModified = true;
 }

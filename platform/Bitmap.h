@@ -36,6 +36,8 @@ public:
     void SetFontName(const QString& name);
     void SetFontHeight(int height);
     const TFontSpec& Font() const { return FFont; }
+    // The Qt font the canvas draws and measures with.
+    const QFont& QtFont() const { return FQFont; }
 
     // Fills the rectangle (right and bottom exclusive) with the brush colour.
     void FillRect(const TRect& rect);

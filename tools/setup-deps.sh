@@ -10,9 +10,11 @@ set -euo pipefail
 run=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libsdl2-dev
-    # Loaded at run time: the play field's font, and Qt's platform plugin for Wayland (the X11
-    # one comes with Qt itself).
-    fonts-comic-neue fontconfig qt6-wayland
+    # lrelease, which compiles the translations.
+    qt6-l10n-tools
+    # Loaded at run time: the play field's font, Qt's platform plugin for Wayland (the X11 one
+    # comes with Qt itself) and Qt's own translations (its standard buttons).
+    fonts-comic-neue fontconfig qt6-wayland qt6-translations-l10n
 )
 # dpkg-shlibdeps finds the package's library dependencies; CPack needs `file` to find the
 # programs to run it on.
@@ -28,6 +30,9 @@ tests=(
     mutter dbus-daemon python3-gi pipewire wireplumber
     gstreamer1.0-tools gstreamer1.0-pipewire gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     lintian appstream desktop-file-utils
+    # The translation checks; the fonts the banners fall back on where Comic Neue has no
+    # glyphs: Cyrillic and Arabic (DejaVu), Japanese and Chinese (Noto CJK).
+    python3 fonts-dejavu-core fonts-noto-cjk
 )
 
 case "${1:-}" in

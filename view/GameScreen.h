@@ -39,6 +39,9 @@ public:
     TCanvas* const Canvas;             // the bitmap's canvas, the units' drawing surface
     TFormCanvas* FormCanvas = nullptr; // the main window's, not owned
     TImageList* ImageList = nullptr;   // the main window's sprite sheet, not owned
+    // The field as it stood when the result banner was drawn over it: the game's last frame,
+    // for drawing the banner again in another language.
+    QImage Backdrop;
 };
 
 extern TGameScreen* GameScreen;

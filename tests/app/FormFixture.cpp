@@ -2,6 +2,7 @@
 #include "FormFixture.h"
 
 #include "app/GameForm.h"
+#include "app/Languages.h"
 #include "app/PlayField.h"
 #include "app/SettingsLocation.h"
 #include "app/ValueDialog.h"
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QWindow>
 
@@ -52,6 +55,55 @@ TConfigHome::~TConfigHome() {
         qputenv("XDG_CONFIG_HOME", *FOld);
     else
         qunsetenv("XDG_CONFIG_HOME");
+}
+
+// ---- languages and layouts
+
+std::vector<std::string> ClippedParts(QWidget* dialog) {
+    std::vector<std::string> clipped;
+    const QRect form = dialog->rect();
+    const auto* prompt = DialogPart<QLabel>(dialog, "promptLabel");
+    const QRect inside = prompt->contentsRect();
+    const QRect wrapped = prompt->fontMetrics().boundingRect(
+        QRect(0, 0, inside.width(), 100000), int(prompt->alignment()) | Qt::TextWordWrap,
+        prompt->text());
+    if (wrapped.width() > inside.width() || wrapped.height() > inside.height())
+        clipped.push_back("promptLabel");
+    for (const char* name : {"okButton", "cancelButton"}) {
+        auto* button = DialogPart<QPushButton>(dialog, name);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.features =
+            button->isDefault() ? QStyleOptionButton::DefaultButton : QStyleOptionButton::None;
+        if (button->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+        const QRect label =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QString text = QString(button->text()).remove(QLatin1Char('&'));
+        if (button->fontMetrics().horizontalAdvance(text) > label.width()) clipped.push_back(name);
+    }
+    const std::vector<QWidget*> parts = {DialogPart<QLabel>(dialog, "promptLabel"),
+                                         DialogPart<QLineEdit>(dialog, "valueEdit"),
+                                         DialogPart<QPushButton>(dialog, "okButton"),
+                                         DialogPart<QPushButton>(dialog, "cancelButton")};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const std::string name = parts[i]->objectName().toStdString();
+        if (!form.contains(parts[i]->geometry())) clipped.push_back(name + " outside the form");
+        for (size_t j = i + 1; j < parts.size(); ++j)
+            if (parts[i]->geometry().intersects(parts[j]->geometry()))
+                clipped.push_back(name + " overlaps " + parts[j]->objectName().toStdString());
+    }
+    return clipped;
+}
+
+TLanguageInForce::TLanguageInForce(const QString& code) {
+    SetTranslationsDir(BinaryDir() + QStringLiteral("translations"));
+    Loaded = UseLanguage(code);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+TLanguageInForce::~TLanguageInForce() {
+    UseLanguage(QString());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 // ---- modal script

@@ -19,6 +19,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -40,6 +41,19 @@ template <class T> T* DialogPart(QWidget* dialog, const char* name) {
     EXPECT_NE(part, nullptr) << "no " << name << " in the dialog";
     return part;
 }
+
+// What of the value dialog does not show whole, one line each: a prompt whose wrapped lines
+// need more room than its label has, a button label wider than the button's inside, a part
+// that reaches outside the form or overlaps another. Empty when everything shows.
+std::vector<std::string> ClippedParts(QWidget* dialog);
+
+// A language in force while it lives (the build's translations), English again afterwards.
+class TLanguageInForce {
+public:
+    explicit TLanguageInForce(const QString& code);
+    ~TLanguageInForce();
+    bool Loaded = false; // the game's translation loaded
+};
 
 // The settings file and help page of the test program's own folder.
 QString SettingsPath();

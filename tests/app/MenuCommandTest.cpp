@@ -90,7 +90,7 @@ TEST_F(MenuCommandTest, MenuTreesCaptionsAndShortcuts) {
         (std::vector<QString>{"&Fork Count...", "&Dish Count...", "&Speed...", "Sense &Mouse Up",
                               "-", "&Restore Position", "&Play Sound", "-", "&Default..."}));
     EXPECT_EQ(Captions(Menu("helpMenu")),
-              (std::vector<QString>{"&Help\tF1", "&Tips...", "-", "&About..."}));
+              (std::vector<QString>{"&Help\tF1", "&Tips...", "&Language...", "-", "&About..."}));
     EXPECT_EQ(Captions(Menu("contextMenu")), (std::vector<QString>{"&New", "-", "&Status..."}));
 }
 

@@ -1,4 +1,6 @@
 // The value dialog, driven through its modal loop with key and mouse events.
+#include "FormFixture.h"
+
 #include "app/ValueDialog.h"
 
 #include <QGuiApplication>
@@ -151,17 +153,59 @@ TEST(ValueDialogTest, ReopensExactlyWhereItWas) {
     }
 }
 
-TEST(ValueDialogTest, LongPromptIsClippedNotGrown) {
+// The English form as designed at 120 pixels per inch, in logical pixels.
+TEST(ValueDialogTest, EnglishFormAsDesigned) {
     TValueDialog dialog;
-    const QSize dialogSize = dialog.size(), labelSize = Prompt(dialog)->size();
-    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "not resizable";
-    const QString prompt = QString("Enter a value that needs many words to explain. ").repeated(12);
-    QString value = "5";
-    RunDialog(dialog, "Dish Count", prompt, value, [&] {
-        EXPECT_GT(Prompt(dialog)->heightForWidth(labelSize.width()), labelSize.height())
-            << "the prompt must really be too long for the label";
-        EXPECT_EQ(Prompt(dialog)->size(), labelSize);
-        EXPECT_EQ(dialog.size(), dialogSize);
+    QString value = "6";
+    RunDialog(dialog, "Fork Count", "Enter fork count. (0-32)", value, [&] {
+        EXPECT_EQ(dialog.size(), QSize(359, 97));
+        EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "not resizable";
+        EXPECT_EQ(Ok(dialog)->geometry(), QRect(275, 6, 78, 26));
+        EXPECT_EQ(Cancel(dialog)->geometry(), QRect(275, 38, 78, 26));
+        EXPECT_EQ(Prompt(dialog)->geometry(), QRect(6, 6, 257, 58));
+        EXPECT_EQ(Edit(dialog)->geometry(), QRect(6, 70, 257, 20));
+        Finish(dialog, TFinish::ClickOk);
+    });
+}
+
+// A prompt that needs more room makes the form larger instead of being cut off, and the next
+// short one brings the designed form back.
+TEST(ValueDialogTest, LongPromptGrowsTheForm) {
+    TValueDialog dialog;
+    const QSize designed = dialog.size();
+    const struct {
+        const char* Name;
+        QString Prompt;
+        bool Wider, Taller;
+    } cases[] = {
+        {"many words", QString("Enter a value that needs many words to explain. ").repeated(12),
+         false, true},
+        {"one word longer than the line", QString("Zahl").repeated(30) + " (0-32)", true, false},
+        {"short again", "Enter dish count. (1-32)", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QString value = "5";
+        RunDialog(dialog, "Dish Count", c.Prompt, value, [&] {
+            EXPECT_EQ(ClippedParts(&dialog), std::vector<std::string>{});
+            EXPECT_EQ(dialog.width() > designed.width(), c.Wider);
+            EXPECT_EQ(dialog.height() > designed.height(), c.Taller);
+            EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "not resizable";
+            Finish(dialog, TFinish::PressEnter);
+        });
+        EXPECT_EQ(value, "5");
+    }
+}
+
+// Right to left the form is the mirror image: the buttons on the left, the prompt on the right.
+TEST(ValueDialogTest, MirroredRightToLeft) {
+    TValueDialog dialog;
+    dialog.setLayoutDirection(Qt::RightToLeft);
+    QString value = "6";
+    RunDialog(dialog, "Fork Count", "Enter fork count. (0-32)", value, [&] {
+        EXPECT_EQ(Ok(dialog)->geometry(), QRect(359 - 275 - 78, 6, 78, 26));
+        EXPECT_EQ(Prompt(dialog)->geometry(), QRect(359 - 6 - 257, 6, 257, 58));
+        EXPECT_EQ(Edit(dialog)->geometry(), QRect(359 - 6 - 257, 70, 257, 20));
         Finish(dialog, TFinish::ClickOk);
     });
 }

@@ -1,4 +1,4 @@
-// The help page as the build installs it beside the executable: present, self-contained, and
+// The help pages as the build installs them beside the executable: present, self-contained, and
 // with every link landing on a file or an anchor that exists.
 #include "TestSupport.h"
 
@@ -39,21 +39,28 @@ QSet<QString> Anchors(const QString& html) {
     return ids;
 }
 
+// The English page and each language's (index.<language>.html): every link lands, and a
+// translated page has the same anchors as the English one.
 TEST(HelpPage, LinksResolveToLocalFilesAndAnchors) {
-    const QString html = ReadText(HelpDir() + "index.html");
-    ASSERT_FALSE(html.isEmpty()) << "missing: " << qPrintable(HelpDir() + "index.html");
-    const QStringList targets = LinkTargets(html);
-    ASSERT_FALSE(targets.isEmpty());
-    for (const QString& target : targets) {
-        SCOPED_TRACE(target.toStdString());
-        const QUrl url(target);
-        EXPECT_TRUE(url.isRelative() && url.host().isEmpty()) << "not a local link";
-        if (!url.path().isEmpty()) {
-            EXPECT_TRUE(QFileInfo(HelpDir() + url.path()).isFile()) << "no such file";
-        }
-        if (url.hasFragment()) {
-            const QString page = url.path().isEmpty() ? html : ReadText(HelpDir() + url.path());
-            EXPECT_TRUE(Anchors(page).contains(url.fragment())) << "no such anchor";
+    const QString english = ReadText(HelpDir() + "index.html");
+    ASSERT_FALSE(english.isEmpty()) << "missing: " << qPrintable(HelpDir() + "index.html");
+    for (const QString& name : QDir(HelpDir()).entryList({"index*.html"}, QDir::Files)) {
+        SCOPED_TRACE(name.toStdString());
+        const QString html = ReadText(HelpDir() + name);
+        if (name != "index.html") EXPECT_EQ(Anchors(html), Anchors(english));
+        const QStringList targets = LinkTargets(html);
+        ASSERT_FALSE(targets.isEmpty());
+        for (const QString& target : targets) {
+            SCOPED_TRACE(target.toStdString());
+            const QUrl url(target);
+            EXPECT_TRUE(url.isRelative() && url.host().isEmpty()) << "not a local link";
+            if (!url.path().isEmpty()) {
+                EXPECT_TRUE(QFileInfo(HelpDir() + url.path()).isFile()) << "no such file";
+            }
+            if (url.hasFragment()) {
+                const QString page = url.path().isEmpty() ? html : ReadText(HelpDir() + url.path());
+                EXPECT_TRUE(Anchors(page).contains(url.fragment())) << "no such anchor";
+            }
         }
     }
 }

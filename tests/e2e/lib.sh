@@ -36,13 +36,14 @@ start_wm() {
     fail "openbox did not start"
 }
 
-# Copies the built game (executable, Sound/, Help/) into $1, a folder of its own.
+# Copies the built game (executable, Sound/, Help/, translations/) into $1, a folder of its own.
 install_copy() {
     local build=$1 dest=$2
     mkdir -p "$dest"
     cp "$build/Platterdash" "$dest/"
     [[ -d "$build/Sound" ]] && cp -r "$build/Sound" "$dest/"
     [[ -d "$build/Help" ]] && cp -r "$build/Help" "$dest/"
+    [[ -d "$build/translations" ]] && cp -r "$build/translations" "$dest/"
     return 0
 }
 

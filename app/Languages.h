@@ -1,0 +1,46 @@
+// The languages the game speaks: the shipped translations, the choice among them, and putting
+// one in force (the game's own texts and Qt's standard buttons alike).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class TMemIniFile;
+
+// A translation the game ships besides English, the language of its sources.
+struct TLanguage {
+    QString Code; // as in the file names: "de", "pt_BR", "zh_CN"
+    QString Name; // in the language itself: "Deutsch", "日本語"
+};
+const std::vector<TLanguage>& ShippedLanguages();
+
+// The language the player's list of preferred languages (QLocale::uiLanguages, most wanted
+// first, such as "de-DE", "de") asks for: the code of the first entry the game ships, "" for
+// English, which it always ships, and "" when it ships none of them. An entry matches its own
+// language and region first, then its language alone, then another region of the same language
+// and script ("pt-PT" gets "pt_BR", "zh-TW" gets no "zh_CN").
+QString MatchLanguage(const QStringList& uiLanguages);
+
+// The language a setting means: a shipped code as it stands, English for "en", and the
+// desktop's language for anything else (empty or unknown).
+QString LanguageForSetting(const QString& setting);
+
+// Puts `code`'s translations in force in place of any before ("" for English): the game's own
+// from TranslationsDir() and Qt's from its translations folder, and the layout direction of the
+// language. A missing or damaged file leaves those texts in English. Every window hears of the
+// change through QEvent::LanguageChange. Returns whether the game's own translation loaded.
+bool UseLanguage(const QString& code);
+// The language of the game's texts now: "" while they are English.
+QString LanguageInUse();
+
+// The folder of the game's translations: translations/ beside the executable unless set.
+QString TranslationsDir();
+void SetTranslationsDir(const QString& folder);
+
+// Where the choice is kept: the [Settings] section's own Language key, beside the Values entry.
+// An empty value (or none) means the desktop's language.
+QString ReadLanguageEntry(const TMemIniFile& ini);
+void WriteLanguageEntry(TMemIniFile& ini, const QString& code);
+// The setting in the settings file the game reads at start; empty when there is none.
+QString LoadLanguageSetting();

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The built game in a real window in English and in every language it ships, chosen as a desktop
+# chooses one (LANGUAGE, a list): screenshots of the title with its menu bar, the Ready banner,
+# a result banner and the value dialog of each, as languages-<code>-<n>-<screen>.png. Checks
+# that each language shows other words than English in the menu bar, the Ready banner and the
+# dialog's title, and that the play field is not mirrored right to left. Run inside
+# `xvfb-run -a`.
+# Usage: languages.sh <build folder>
+source "$(dirname "$0")/lib.sh"
+build=$(cd "$1" && pwd)
+begin_test
+start_wm
+install_copy "$build" "$work/game"
+
+codes=(en)
+for qm in "$build"/translations/platterdash_*.qm; do
+    [[ -f "$qm" ]] || continue
+    code=${qm##*/platterdash_}
+    codes+=("${code%.qm}")
+done
+[[ ${#codes[@]} -gt 1 ]] || fail "no translations in $build/translations"
+
+# The menu bar: the strip of the window above the play field.
+menu_bar_shot() {
+    import -window root -crop "384x20+$FX+$((FY - 20))" +repage "$1"
+}
+
+for code in "${codes[@]}"; do
+    # A language the game does not ship comes first in the list: the next one counts.
+    list="sv:$code"
+    rtl=0
+    [[ "$code" == ar ]] && rtl=1
+    rm -f "$work/game/Settings.ini"
+    LANGUAGE=$list GAME_LOG=$work/game-$code.log start_game "$work/game/Platterdash"
+    expect_pixel 0 0 00C000
+    shot "languages-$code-1-title"
+    menu_bar_shot "$work/menu-$code.png"
+
+    xdotool key space
+    sleep 0.3
+    expect_pixel 0 0 00C000
+    field_shot "languages-$code-2-ready"
+    cp "$FIELD" "$work/ready-$code.png"
+
+    # A game, then the pointer off the field: the result band, with the cook and the creature at
+    # the English picture's places (the field is not mirrored).
+    click_field 200 300
+    expect_pixel 0 0 00E000
+    xdotool mousemove $((FX + 192)) $((FY - 200))
+    for _ in $(seq 30); do
+        [[ $(white_pixels 100 148 184 24) -gt 40 ]] && break
+        sleep 0.1
+    done
+    [[ $(white_pixels 100 148 184 24) -gt 40 ]] || fail "$code: no result text"
+    sleep 0.3
+    field_shot "languages-$code-3-result"
+
+    # The value dialog through the mouse and the arrow keys, whatever the menus' letters: the
+    # first menu (at the left, or the right right to left), its fourth item (Options), then the
+    # first item of that submenu (Fork Count).
+    if [[ $rtl -eq 1 ]]; then
+        xdotool mousemove $((FX + 384 - 20)) $((FY - 10)) click 1
+    else
+        xdotool mousemove $((FX + 20)) $((FY - 10)) click 1
+    fi
+    sleep 0.4
+    xdotool key Down Down Down Down
+    sleep 0.2
+    if [[ $rtl -eq 1 ]]; then xdotool key Left; else xdotool key Right; fi
+    sleep 0.3
+    xdotool key Return
+    wait_until 5 bash -c '[[ $(xdotool getactivewindow getwindowname) != Platterdash ]]' ||
+        fail "$code: no value dialog"
+    sleep 0.3
+    title=$(xdotool getactivewindow getwindowname)
+    shot "languages-$code-4-dialog"
+    xdotool key Escape
+    expect_no_window "^$title\$"
+
+    if [[ "$code" == en ]]; then
+        [[ "$title" == "Fork Count" ]] || fail "en: the dialog is called '$title'"
+    else
+        [[ "$title" != "Fork Count" ]] || fail "$code: the dialog's title is English"
+        compare -metric AE "$work/menu-en.png" "$work/menu-$code.png" null: 2>/dev/null &&
+            fail "$code: the menu bar is English"
+        compare -metric AE "$work/ready-en.png" "$work/ready-$code.png" null: 2>/dev/null &&
+            fail "$code: the Ready banner is English"
+    fi
+    wmctrl -c Platterdash
+    expect_exit
+    echo "languages: $code ok ($title)"
+done
+echo "languages: ok"

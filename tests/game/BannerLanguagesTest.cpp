@@ -1,0 +1,95 @@
+// The banners in every shipped language, drawn by the game itself: each fits the field with its
+// decorations, and every character has a glyph, from Comic Neue or a font that stands in for a
+// script it lacks (an empty box is glyph 0).
+#include "TestSupport.h"
+
+#include "game/MessageUnit.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QRawFont>
+#include <QSet>
+#include <QTextLayout>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace {
+
+// The lines the banners draw, in the language in force, for a long game's score.
+QStringList BannerTexts() {
+    return {ReadyBannerText(), ResultBannerText(999, true), ResultBannerText(999, false)};
+}
+
+// How many characters of `text` the canvas font, with Qt's fallback fonts, draws as glyph 0;
+// and the families that drew it.
+int MissingGlyphs(const QString& text, const QFont& font, QSet<QString>& families) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int missing = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        families << run.rawFont().familyName();
+        for (const quint32 glyph : run.glyphIndexes()) missing += glyph == 0;
+    }
+    return missing;
+}
+
+// How many pixels of the picture have the colour.
+int Count(const QImage& image, TColor color) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += PixelAt(image, x, y) == color;
+    return n;
+}
+
+} // namespace
+
+TEST(BannerLanguagesTest, EveryBannerFitsAndHasEveryGlyph) {
+    const QStringList files =
+        QDir(BinaryDir() + "translations").entryList({"platterdash_*.qm"}, QDir::Files);
+    if (files.isEmpty()) GTEST_SKIP() << "built without translations (no lrelease)";
+    TGameWorld world;
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(BinaryDir() + "translations/" + file));
+        QCoreApplication::installTranslator(&translator);
+
+        QSet<QString> families;
+        for (const QString& text : BannerTexts()) {
+            EXPECT_EQ(MissingGlyphs(text, GameScreen->Canvas->QtFont(), families), 0)
+                << "drawn as empty boxes in " << text.toStdString();
+        }
+        // Which fonts stand in for which scripts, for the record.
+        std::cout << file.toStdString() << ": "
+                  << QStringList(families.values()).join(", ").toStdString() << "\n";
+
+        // Ready.: on one line within the field.
+        GameSystem->SetMode(gmReady);
+        GameSystem->Step();
+        EXPECT_LE(GameScreen->Canvas->TextWidth(BannerTexts()[0]), GameRect.Width());
+
+        // The result band with the cook left of it and the creature right of it, both whole,
+        // for a long game's score, made or missed.
+        for (const bool best : {true, false}) {
+            SCOPED_TRACE(best ? "high score" : "game over");
+            GameScreen->Canvas->BrushColor = 0x123456;
+            GameScreen->Canvas->FillRect(GameRect);
+            GameSystem->SetMode(gmPlaying);
+            GameSystem->Units.Clear();
+            GameSystem->HighScore = best ? 0 : 1000;
+            GameSystem->Score = 999;
+            GameSystem->SetMode(gmGameOver);
+            GameSystem->Step();
+            const QImage& picture = GameScreen->Bitmap.Image();
+            EXPECT_EQ(Count(picture, TestSpriteColor(best ? spCookProud : spCookPlain)),
+                      SpriteSize * SpriteSize);
+            EXPECT_EQ(Count(picture, TestSpriteColor(best ? spCreature : spCreatureEyesAhead)),
+                      SpriteSize * SpriteSize);
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
