@@ -37,6 +37,8 @@ public:
     void Click(int32_t x, int32_t y);
     // The virtual-key code of a key going down.
     void KeyPress(uint16_t key);
+    // On the result: whether the game made or tied the high score, which the result cheers.
+    bool BestResult() const { return Score == HighScore; }
 
     TGameMode Mode = gmTitle;
     TGameUnitList Units;

@@ -45,7 +45,7 @@ void TMessageUnit::Update() {
         break;
     case gmGameOver:
         DrawResultBanner(canvas, *GameScreen->ImageList, GameSystem->Score,
-                         GameSystem->Score == GameSystem->HighScore);
+                         GameSystem->BestResult());
         break;
     case gmPlaying:
     case gmClosing: break;

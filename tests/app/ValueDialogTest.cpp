@@ -1,6 +1,7 @@
 // The value dialog, driven through its modal loop with key and mouse events.
 #include "app/ValueDialog.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -163,5 +164,20 @@ TEST(ValueDialogTest, LongPromptIsClippedNotGrown) {
         EXPECT_EQ(Prompt(dialog)->size(), labelSize);
         EXPECT_EQ(dialog.size(), dialogSize);
         Finish(dialog, TFinish::ClickOk);
+    });
+}
+
+// The prompt labels the edit box, so a screen reader reads it with the field.
+TEST(ValueDialogTest, PromptLabelsTheEditBox) {
+    TValueDialog dialog;
+    QString value = "6";
+    RunDialog(dialog, "Fork Count", "Enter fork count. (0-32)", value, [&] {
+        QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(Edit(dialog));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text(QAccessible::Name), "Enter fork count. (0-32)");
+        const auto labels = edit->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels[0].first->object(), Prompt(dialog));
+        Finish(dialog, TFinish::PressEscape);
     });
 }
