@@ -22,6 +22,9 @@ tests=(
     clang-14 libclang-rt-14-dev clang-format
     xvfb xauth openbox xdotool wmctrl imagemagick x11-utils xclip
     weston
+    # The accessibility test: a private D-Bus session, the desktop's accessibility bus and a
+    # client that reads it.
+    dbus at-spi2-core python3-pyatspi
     lintian appstream desktop-file-utils
 )
 
