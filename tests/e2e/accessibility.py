@@ -98,8 +98,9 @@ def check_tree(out):
     field = play_field()
     if field.parent != frame:
         fail("the play field is not in the frame")
-    if not field.getState().contains(pyatspi.STATE_FOCUSED):
-        fail("the play field does not have the focus")
+    # The window manager activates the window a moment after it is shown.
+    wait_for(lambda: True if field.getState().contains(pyatspi.STATE_FOCUSED) else None, 5,
+             "the play field does not have the focus")
     lines = tree_lines(app)
     with open(out, "w") as f:
         f.write("\n".join(lines) + "\n")
