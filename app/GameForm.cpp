@@ -45,6 +45,28 @@ QString TGameForm::AboutText() {
         .arg(QStringLiteral(PLATTERDASH_VERSION));
 }
 
+QString TGameForm::FieldDescription() {
+    switch (GameSystem->Mode) {
+    case gmTitle:
+        return tr("%1. Press Space or Enter, or click the table, to get a game ready.")
+            .arg(TitleText());
+    case gmReady: return tr("Ready. Put the pointer on the table and click to start the game.");
+    case gmPlaying:
+        return tr("A game is running. Click the dishes, never the forks, and keep the pointer on "
+                  "the table.");
+    case gmGameOver:
+        return (GameSystem->BestResult()
+                    ? tr("High score! Score: %1. High score: %2. Press Space or Enter for a new "
+                         "game.")
+                    : tr("Game over. Score: %1. High score: %2. Press Space or Enter for a new "
+                         "game."))
+            .arg(GameSystem->Score)
+            .arg(GameSystem->HighScore);
+    case gmClosing: break;
+    }
+    return QString();
+}
+
 TGameForm::TGameForm(std::unique_ptr<TGameSound> sound, QWidget* parent)
     : QMainWindow(parent), sprites(SpriteSize, SpriteSize), game(std::move(sound)),
       clock(SteadyMilliseconds), timer(
@@ -77,6 +99,7 @@ TGameForm::TGameForm(std::unique_ptr<TGameSound> sound, QWidget* parent)
             GameSystem->Click(e->position().toPoint().x(), e->position().toPoint().y());
     };
     setCentralWidget(playField);
+    playField->setFocus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     framePlacer.setInterval(20);
     connect(&framePlacer, &QTimer::timeout, this, &TGameForm::PlaceFrame);
@@ -197,6 +220,7 @@ void TGameForm::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) RetranslateUi();
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) ApplicationDeactivate();
     if (event->type() == QEvent::WindowStateChange) timer.Wake();
+    if (event->type() == QEvent::LanguageChange) UpdateFieldTexts();
 }
 
 void TGameForm::RetranslateUi() {
@@ -251,8 +275,19 @@ void TGameForm::contextMenuEvent(QContextMenuEvent* event) {
 
 void TGameForm::ApplicationDeactivate() { AbortGame(); }
 
+void TGameForm::UpdateFieldTexts() {
+    // Closing, the window keeps what it last said.
+    if (GameSystem->Mode == gmClosing) return;
+    // Every set sends a change event, so only a changed text is set.
+    const QString name = tr("Play field"), description = FieldDescription();
+    if (playField->accessibleName() != name) playField->setAccessibleName(name);
+    if (playField->accessibleDescription() != description)
+        playField->setAccessibleDescription(description);
+}
+
 void TGameForm::GameSystemModeChange() {
     timer.Wake();
+    UpdateFieldTexts();
     const bool playing = GameSystem->Mode == gmPlaying;
     setContextMenuPolicy(playing ? Qt::PreventContextMenu : Qt::DefaultContextMenu);
     // Cues come only from a game and its end: the audio device opens as a game starts, well

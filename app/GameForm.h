@@ -22,6 +22,7 @@
 
 class QAction;
 class QMenu;
+class THelpViewer;
 class TPlayField;
 
 class TGameForm : public QMainWindow {
@@ -39,6 +40,9 @@ public:
     static QString TitleText();
     static QString TipsText();
     static QString AboutText();
+    // What the play field tells assistive technology about the screen it shows: how to go on
+    // from the title or Ready, that a game runs, or the result with the score and high score.
+    static QString FieldDescription();
 
     // Milliseconds per game step, read afresh at every pacing call.
     int32_t Speed() const { return speed; }
@@ -98,6 +102,9 @@ private:
     // Event handlers.
     void ApplicationDeactivate();
     void GameSystemModeChange();
+    // The play field's accessible name and description, for the current mode and language;
+    // a changed text is sent to assistive technology.
+    void UpdateFieldTexts();
     // Whether the pointer is on the play field right now.
     bool PointerOnField() const;
     // Whether any unit on the field will still draw.
@@ -119,6 +126,8 @@ private:
     void ConfirmDefaults();
     void Exit();
     void ShowHelp();
+    // The game's own viewer, for a page no program on the desktop took.
+    void ShowHelpViewer(const QString& path);
     void ShowTips();
     void ShowAbout();
     void ChooseLanguage();
@@ -134,6 +143,7 @@ private:
     TGame game;
     TValueDialog valueDialog;
     TPlayField* playField = nullptr;
+    THelpViewer* helpViewer = nullptr; // built when first needed
     QMenu* gameMenu = nullptr;
     QMenu* optionsMenu = nullptr;
     QMenu* helpMenu = nullptr;

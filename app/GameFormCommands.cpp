@@ -1,16 +1,17 @@
 // The main window's menu commands and their message boxes.
 #include "app/GameForm.h"
 
+#include "app/HelpViewer.h"
 #include "app/LanguageDialog.h"
 #include "app/Languages.h"
 #include "app/MessageBox.h"
 #include "platform/Application.h"
 #include "platform/Convert.h"
+#include "platform/Documents.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
-#include <QUrl>
 #include <algorithm>
 
 QString HelpFileName() {
@@ -91,11 +92,21 @@ void TGameForm::ShowHelp() {
     if (MessageBox(tr("Opening HTML help file.\r\n\r\nSure?"), tr("Help"),
                    MB_OKCANCEL + MB_ICONQUESTION) != IDOK)
         return;
-    // The desktop's open call reports success even for a missing file, so look first.
+    // A page that is missing or cannot be read is reported, whoever was to show it.
     const QString path = HelpFileName();
-    if (QFileInfo(path).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return;
-    MessageBox(tr("Failed to open help file: %1").arg(path), Application->Title(),
-               MB_OK + MB_ICONWARNING);
+    QFile page(path);
+    if (!QFileInfo(path).isFile() || !page.open(QIODevice::ReadOnly)) {
+        MessageBox(tr("Failed to open help file: %1").arg(path), Application->Title(),
+                   MB_OK + MB_ICONWARNING);
+        return;
+    }
+    // Where the desktop has no program for the page, the game shows it itself.
+    OpenDocument(path, this, [this, path] { ShowHelpViewer(path); });
+}
+
+void TGameForm::ShowHelpViewer(const QString& path) {
+    if (helpViewer == nullptr) helpViewer = new THelpViewer(this);
+    helpViewer->ShowPage(path);
 }
 
 void TGameForm::ShowTips() { MessageBox(TipsText(), tr("Tips"), MB_OK + MB_ICONINFORMATION); }

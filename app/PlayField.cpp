@@ -1,15 +1,33 @@
 // The play-field widget.
 #include "app/PlayField.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+
+// Without this the field would be a nameless "filler" (a plain widget's client role): a
+// canvas is the role assistive technology knows for a drawn, interactive picture.
+QAccessibleInterface* PlayFieldAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("TPlayField") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Canvas);
+    return nullptr;
+}
+
+} // namespace
+
 TPlayField::TPlayField(QWidget* parent) : QWidget(parent) {
+    // Installing twice keeps one entry.
+    QAccessible::installFactory(PlayFieldAccessible);
     setFixedSize(GameRect.Width(), GameRect.Height());
     // Every pixel is painted from the bitmap: no background to clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(false);
+    // The window's keys reach the game through the field, which ignores them: they go on to
+    // the main window. Having the focus, the field is what a screen reader announces.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void TPlayField::CopyRect(const TRect& dest, const TBitmap& bitmap, const TRect& source) {
@@ -42,6 +60,10 @@ void TPlayField::mousePressEvent(QMouseEvent* event) {
 void TPlayField::mouseReleaseEvent(QMouseEvent* event) {
     if (OnMouseUp) OnMouseUp(event);
 }
+
+void TPlayField::focusInEvent(QFocusEvent*) {}
+
+void TPlayField::focusOutEvent(QFocusEvent*) {}
 
 void TPlayField::enterEvent(QEnterEvent*) { FPointerInside = true; }
 

@@ -1,5 +1,6 @@
-// The main window's client area below the menu bar: shows the off-screen play field 1:1 and
-// reports the mouse in play-field coordinates.
+// The main window's client area below the menu bar: shows the off-screen play field 1:1,
+// reports the mouse in play-field coordinates, and is the game's element for assistive
+// technology (a canvas whose description the main window keeps up to date).
 #pragma once
 
 #include "view/GameScreen.h"
@@ -28,6 +29,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Focus is not drawn: the field takes it only so that screen readers follow it.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;

@@ -44,6 +44,8 @@ TValueDialog::TValueDialog(QWidget* parent)
     promptLabel->setTextFormat(Qt::PlainText);
     promptLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     promptLabel->setWordWrap(true);
+    // Assistive technology reads the prompt as the edit box's label.
+    promptLabel->setBuddy(valueEdit);
 
     valueEdit->setObjectName(QStringLiteral("valueEdit"));
 

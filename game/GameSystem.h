@@ -40,6 +40,8 @@ public:
     // Draws the banner of the mode on screen again at the next step, in the language now in
     // force; the result banner goes over the game's last frame as before. Nothing during a game.
     void RedrawBanner();
+    // On the result: whether the game made or tied the high score, which the result cheers.
+    bool BestResult() const { return Score == HighScore; }
 
     TGameMode Mode = gmTitle;
     TGameUnitList Units;

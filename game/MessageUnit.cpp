@@ -53,7 +53,7 @@ void TMessageUnit::Update() {
         else
             GameScreen->Backdrop = GameScreen->Bitmap.Image().copy();
         DrawResultBanner(canvas, *GameScreen->ImageList, GameSystem->Score,
-                         GameSystem->Score == GameSystem->HighScore);
+                         GameSystem->BestResult());
         break;
     case gmPlaying:
     case gmClosing: break;

@@ -199,6 +199,37 @@ Controleer of er in de map geschreven kan worden en of de schijf niet vol is.</t
         <source>&amp;Language...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1. Press Space or Enter, or click the table, to get a game ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready. Put the pointer on the table and click to start the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A game is running. Click the dishes, never the forks, and keep the pointer on the table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High score! Score: %1. High score: %2. Press Space or Enter for a new game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game over. Score: %1. High score: %2. Press Space or Enter for a new game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play field</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>THelpViewer</name>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished">Help</translation>
+    </message>
 </context>
 <context>
     <name>TLanguageDialog</name>

@@ -29,6 +29,9 @@ tests=(
     sway grim wtype wayvnc
     mutter dbus-daemon python3-gi pipewire wireplumber
     gstreamer1.0-tools gstreamer1.0-pipewire gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+    # The accessibility test: a private D-Bus session, the desktop's accessibility bus and a
+    # client that reads it.
+    dbus at-spi2-core python3-pyatspi
     lintian appstream desktop-file-utils
     # The translation checks; the fonts the banners fall back on where Comic Neue has no
     # glyphs: Cyrillic and Arabic (DejaVu), Japanese and Chinese (Noto CJK).

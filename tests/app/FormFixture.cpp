@@ -9,7 +9,6 @@
 #include "platform/Application.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -193,15 +192,31 @@ TModalScript::TAnswer EnterValue(const QString& text) {
     };
 }
 
-// ---- help opener
+// ---- the desktop's opener
 
-THelpOpener::THelpOpener() {
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open");
+TDesktopOpener::TDesktopOpener(std::optional<int> exitCode) : FOldPath(qgetenv("PATH")) {
+    EXPECT_TRUE(FDir.isValid());
+    if (exitCode) {
+        QFile script(FDir.filePath(QStringLiteral("xdg-open")));
+        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+        // Shell built-ins only: PATH leads nowhere else.
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >>'%1'\nexit %2\n")
+                         .arg(FDir.filePath(QStringLiteral("opened.log")))
+                         .arg(*exitCode)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    qputenv("PATH", QFile::encodeName(FDir.path()));
 }
 
-THelpOpener::~THelpOpener() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+TDesktopOpener::~TDesktopOpener() { qputenv("PATH", FOldPath); }
 
-void THelpOpener::Open(const QUrl& url) { Opened.push_back(url); }
+QStringList TDesktopOpener::Opened() const {
+    QFile log(FDir.filePath(QStringLiteral("opened.log")));
+    if (!log.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
 
 // ---- the window
 

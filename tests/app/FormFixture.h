@@ -10,8 +10,9 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
-#include <QUrl>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -108,17 +109,22 @@ TModalScript::TAnswer PressCancel();
 TModalScript::TAnswer PressEscape();
 TModalScript::TAnswer EnterValue(const QString& text);
 
-// Stands in for the desktop's "open this file" for file URLs while it lives.
-class THelpOpener : public QObject {
-    Q_OBJECT
-
+// The desktop's xdg-open while it lives: PATH holds only a stand-in that logs the file it is
+// asked to open and exits with `exitCode` (0: a program took the file; 3, as xdg-open says it:
+// no program for it). Without a code PATH holds no xdg-open at all.
+class TDesktopOpener {
 public:
-    THelpOpener();
-    ~THelpOpener() override;
-    std::vector<QUrl> Opened;
+    explicit TDesktopOpener(std::optional<int> exitCode);
+    ~TDesktopOpener();
+    TDesktopOpener(const TDesktopOpener&) = delete;
+    TDesktopOpener& operator=(const TDesktopOpener&) = delete;
 
-public Q_SLOTS:
-    void Open(const QUrl& url);
+    // The files asked for so far, one per call.
+    QStringList Opened() const;
+
+private:
+    QTemporaryDir FDir;
+    QByteArray FOldPath;
 };
 
 // Each test starts without a settings file and leaves none behind; OpenForm builds the window

@@ -6,6 +6,7 @@
 #include "game/MarkUnit.h"
 #include "platform/Application.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QThread>
+#include <QTranslator>
 #include <QWindow>
 
 namespace {
@@ -54,6 +56,78 @@ TEST_F(GameFormTest, TitledFixedWindowAroundThePlayField) {
     const QSize size = GameForm->size();
     GameForm->resize(800, 600);
     EXPECT_EQ(GameForm->size(), size);
+}
+
+// For assistive technology the play field is a canvas named "Play field" that holds the focus,
+// and its description states the screen. (That a change reaches the accessibility bus as an
+// event is tested against the real bus, in e2e/accessibility.sh.)
+TEST_F(GameFormTest, PlayFieldTellsAssistiveTechnologyTheScreen) {
+    OpenForm();
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(Field());
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->role(), QAccessible::Canvas);
+    EXPECT_EQ(field->text(QAccessible::Name), "Play field");
+    EXPECT_TRUE(field->state().focused);
+    EXPECT_TRUE(Field()->hasFocus());
+
+    const QString title =
+        "Platterdash. Press Space or Enter, or click the table, to get a game ready.";
+    const QString ready = "Ready. Put the pointer on the table and click to start the game.";
+    const QString game = "A game is running. Click the dishes, never the forks, and keep the "
+                         "pointer on the table.";
+    const QString best =
+        "High score! Score: 14. High score: 14. Press Space or Enter for a new game.";
+    const struct {
+        const char* Name;
+        std::function<void()> Enter;
+        QString Description;
+    } screens[] = {
+        {"the title again", [] { GameSystem->SetMode(gmTitle); }, title},
+        {"Ready", [] { GameSystem->SetMode(gmReady); }, ready},
+        {"a game", [this] { StartGame(); }, game},
+        {"a result below the high score",
+         [] {
+             GameSystem->HighScore = 12;
+             GameSystem->Score = 3;
+             GameSystem->SetMode(gmGameOver);
+         },
+         "Game over. Score: 3. High score: 12. Press Space or Enter for a new game."},
+        {"a new high score",
+         [this] {
+             StartGame();
+             GameSystem->Score = 14;
+             GameForm->AbortGame();
+         },
+         best},
+        {"the high score tied, which the banner cheers too",
+         [this] {
+             StartGame();
+             GameSystem->Score = 14;
+             GameForm->AbortGame();
+         },
+         best},
+    };
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.Name);
+        screen.Enter();
+        EXPECT_EQ(field->text(QAccessible::Description), screen.Description);
+    }
+
+    // In another language the texts are set again, in that language.
+    struct TUpperCase : QTranslator {
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*,
+                          int) const override {
+            return QLatin1String(context) == "TGameForm" ? QString::fromUtf8(source).toUpper()
+                                                         : QString();
+        }
+    } upperCase;
+    QCoreApplication::installTranslator(&upperCase);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field->text(QAccessible::Name) == "PLAY FIELD"; }));
+    EXPECT_EQ(field->text(QAccessible::Description), best.toUpper());
+    QCoreApplication::removeTranslator(&upperCase);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field->text(QAccessible::Name) == "Play field"; }));
+    EXPECT_EQ(field->text(QAccessible::Description), best);
 }
 
 // Only the left button counts: on press with Sense Mouse Up off, on release (where the button

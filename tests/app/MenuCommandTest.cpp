@@ -2,9 +2,11 @@
 #include "FormFixture.h"
 
 #include "app/GameForm.h"
+#include "app/HelpViewer.h"
 #include "app/ValueDialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 namespace {
@@ -40,7 +43,7 @@ public:
         QDir().mkpath(Folder());
         QFile page(HelpFileName());
         EXPECT_TRUE(page.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        page.write("<html><body>Help</body></html>\n");
+        page.write("<html><head><title>Test Help</title></head><body>Help</body></html>\n");
     }
     ~THelpPage() {
         QFile::remove(HelpFileName());
@@ -92,6 +95,50 @@ TEST_F(MenuCommandTest, MenuTreesCaptionsAndShortcuts) {
     EXPECT_EQ(Captions(Menu("helpMenu")),
               (std::vector<QString>{"&Help\tF1", "&Tips...", "&Language...", "-", "&About..."}));
     EXPECT_EQ(Captions(Menu("contextMenu")), (std::vector<QString>{"&New", "-", "&Status..."}));
+}
+
+// Every command but Exit (which ends the test's window) from the keyboard alone: Alt and the
+// menu's underlined letter, then the underlined letters down to the item. Where two items of a
+// menu share a letter, the letter moves between them and Enter takes the one chosen.
+TEST_F(MenuCommandTest, EveryCommandByItsUnderlinedLetters) {
+    OpenForm();
+    const struct {
+        const char* Item;
+        std::vector<Qt::Key> Keys; // after Alt and the first
+    } cases[] = {
+        {"newAction", {Qt::Key_G, Qt::Key_N}},
+        {"statusAction", {Qt::Key_G, Qt::Key_S}},
+        {"clearAction", {Qt::Key_G, Qt::Key_C}},
+        {"forkCountAction", {Qt::Key_G, Qt::Key_O, Qt::Key_F}},
+        {"dishCountAction", {Qt::Key_G, Qt::Key_O, Qt::Key_D, Qt::Key_Return}},
+        {"speedAction", {Qt::Key_G, Qt::Key_O, Qt::Key_S}},
+        {"senseMouseUpAction", {Qt::Key_G, Qt::Key_O, Qt::Key_M}},
+        {"restorePositionAction", {Qt::Key_G, Qt::Key_O, Qt::Key_R}},
+        {"playSoundAction", {Qt::Key_G, Qt::Key_O, Qt::Key_P}},
+        {"defaultsAction", {Qt::Key_G, Qt::Key_O, Qt::Key_D, Qt::Key_D, Qt::Key_Return}},
+        {"helpAction", {Qt::Key_H, Qt::Key_H}},
+        {"tipsAction", {Qt::Key_H, Qt::Key_T}},
+        {"aboutAction", {Qt::Key_H, Qt::Key_A}},
+    };
+    std::vector<QString> triggered;
+    for (QAction* action : GameForm->findChildren<QAction*>())
+        QObject::connect(action, &QAction::triggered, GameForm,
+                         [&triggered, action] { triggered.push_back(action->objectName()); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Item);
+        triggered.clear();
+        // Whatever box or dialog opens is cancelled.
+        TModalScript script({PressEscape()});
+        Key(c.Keys[0], Qt::AltModifier);
+        for (size_t i = 1; i < c.Keys.size(); ++i) {
+            QWidget* menu = QApplication::activePopupWidget();
+            ASSERT_NE(menu, nullptr) << "no menu open before key " << i;
+            QTest::keyClick(menu, c.Keys[i]);
+        }
+        EXPECT_EQ(triggered, std::vector<QString>{c.Item});
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu stayed open";
+        while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    }
 }
 
 // Every box: its text as shown, its caption, icon and buttons.
@@ -384,32 +431,75 @@ TEST_F(MenuCommandTest, NewDuringAGame) {
     GameSystem->OnModeChange = formHandler;
 }
 
+// Confirmed, the page goes to the desktop's opener, xdg-open; where that finds no program for
+// it, or there is no xdg-open, the game shows the page itself. A page that is missing or cannot
+// be read is reported in a box.
 TEST_F(MenuCommandTest, HelpAsksThenOpensThePage) {
     OpenForm();
-    THelpOpener opener;
     const QString path = HelpFileName();
     EXPECT_EQ(path, QCoreApplication::applicationDirPath() + "/Help/index.html");
+    const auto viewer = [] { return GameForm->findChild<THelpViewer*>(); };
+    const auto viewerShown = [&] { return viewer() != nullptr && viewer()->isVisible(); };
     {
         SCOPED_TRACE("declined");
         THelpPage page;
+        TDesktopOpener opener(0);
         TModalScript script({PressCancel()});
         Action("helpAction")->trigger();
         EXPECT_EQ(script.Shown.size(), 1u);
-        EXPECT_TRUE(opener.Opened.empty());
+        EXPECT_TRUE(opener.Opened().isEmpty());
     }
     {
-        SCOPED_TRACE("page present");
+        SCOPED_TRACE("a program takes the page");
         THelpPage page;
+        TDesktopOpener opener(0);
         TModalScript script({PressOk()});
         Action("helpAction")->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !opener.Opened().isEmpty(); }, 5000));
+        EXPECT_EQ(opener.Opened(), QStringList{path});
+        EXPECT_FALSE(QTest::qWaitFor(viewerShown, 500)) << "the game showed the page too";
         EXPECT_EQ(script.Shown.size(), 1u) << "no box after the page opened";
-        EXPECT_EQ(opener.Opened, std::vector<QUrl>{QUrl::fromLocalFile(path)});
-        EXPECT_EQ(opener.Opened.at(0).toString(), "file://" + path);
     }
-    opener.Opened.clear();
-    {
-        SCOPED_TRACE("page missing");
+    for (const std::optional<int> handler : {std::optional<int>(3), std::optional<int>()}) {
+        SCOPED_TRACE(handler ? "no program for the page" : "no xdg-open");
+        THelpPage page;
+        TDesktopOpener opener(handler);
+        TModalScript script({PressOk()});
+        Action("helpAction")->trigger();
+        ASSERT_TRUE(QTest::qWaitFor(viewerShown, 5000));
+        EXPECT_EQ(script.Shown.size(), 1u) << "no failure box";
+        EXPECT_EQ(GameForm->findChildren<THelpViewer*>().size(), 1) << "one viewer, reused";
+        EXPECT_EQ(viewer()->findChild<QTextBrowser*>()->source(), QUrl::fromLocalFile(path));
+        EXPECT_EQ(viewer()->windowTitle(), "Test Help");
+        ASSERT_TRUE(QTest::qWaitForWindowActive(viewer()));
+        QTest::keyClick(viewer()->windowHandle(), Qt::Key_Escape);
+        EXPECT_FALSE(viewer()->isVisible()) << "Esc closes the viewer";
+    }
+    const struct {
+        const char* Name;
+        std::function<void()> Spoil; // what takes the page's place
+    } spoilt[] = {
+        {"page missing", [] {}},
+        {"a folder in its place", [] { QDir().mkpath(HelpFileName()); }},
+        {"page unreadable",
+         [] {
+             QFile page(HelpFileName());
+             ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+             page.write("<html></html>");
+             page.close();
+             page.setPermissions(QFileDevice::WriteOwner);
+         }},
+    };
+    for (const auto& c : spoilt) {
+        SCOPED_TRACE(c.Name);
         TNoHelpPage noPage;
+        c.Spoil();
+        if (QFileInfo(path).isFile() && QFile(path).open(QIODevice::ReadOnly)) {
+            // Root reads any file.
+            QFile::remove(path);
+            continue;
+        }
+        TDesktopOpener opener(0);
         TModalScript script({PressOk(), PressOk()});
         Action("helpAction")->trigger();
         ASSERT_EQ(script.Shown.size(), 2u);
@@ -418,7 +508,10 @@ TEST_F(MenuCommandTest, HelpAsksThenOpensThePage) {
         EXPECT_EQ(failure.Text, "Failed to open help file: " + path);
         EXPECT_EQ(failure.Icon, QMessageBox::Warning);
         EXPECT_EQ(failure.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        EXPECT_TRUE(opener.Opened.empty());
+        EXPECT_TRUE(opener.Opened().isEmpty());
+        EXPECT_FALSE(viewerShown());
+        QFile::remove(path);
+        QDir().rmdir(path);
     }
 }
 

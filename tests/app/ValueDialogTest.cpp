@@ -3,6 +3,7 @@
 
 #include "app/ValueDialog.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -207,5 +208,20 @@ TEST(ValueDialogTest, MirroredRightToLeft) {
         EXPECT_EQ(Prompt(dialog)->geometry(), QRect(359 - 6 - 257, 6, 257, 58));
         EXPECT_EQ(Edit(dialog)->geometry(), QRect(359 - 6 - 257, 70, 257, 20));
         Finish(dialog, TFinish::ClickOk);
+    });
+}
+
+// The prompt labels the edit box, so a screen reader reads it with the field.
+TEST(ValueDialogTest, PromptLabelsTheEditBox) {
+    TValueDialog dialog;
+    QString value = "6";
+    RunDialog(dialog, "Fork Count", "Enter fork count. (0-32)", value, [&] {
+        QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(Edit(dialog));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text(QAccessible::Name), "Enter fork count. (0-32)");
+        const auto labels = edit->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels[0].first->object(), Prompt(dialog));
+        Finish(dialog, TFinish::PressEscape);
     });
 }

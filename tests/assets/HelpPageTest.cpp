@@ -1,12 +1,20 @@
-// The help pages as the build installs them beside the executable: present, self-contained, and
-// with every link landing on a file or an anchor that exists.
+// The help pages as the build installs them beside the executable: present, self-contained,
+// with every link landing on a file or an anchor that exists, their pictures drawn from the
+// game's own sprites, and all of it shown by the game's own viewer.
 #include "TestSupport.h"
+
+#include "app/HelpViewer.h"
+#include "game/ForkUnit.h"
+#include "game/Palette.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTest>
+#include <QTextBrowser>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -79,6 +87,91 @@ TEST(HelpPage, HasNoScriptsOrExternalAddresses) {
         const auto match = external.match(text);
         EXPECT_FALSE(match.hasMatch()) << qPrintable(name) << ": " << qPrintable(match.captured());
     }
+}
+
+// Every picture of every page has a text for those who cannot see it, and the size the page
+// gives it is its own, so that nothing is stretched.
+TEST(HelpPage, PicturesHaveTextsAndTheirOwnSize) {
+    static const QRegularExpression img(QStringLiteral(R"re(<img\s[^>]*>)re"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    const auto attribute = [](const QString& tag, const char* name) {
+        const QRegularExpression value(QStringLiteral(R"re(\s%1\s*=\s*"([^"]*)")re").arg(name));
+        return value.match(tag).captured(1);
+    };
+    int pictures = 0;
+    for (const QString& name : QDir(HelpDir()).entryList({"*.html"}, QDir::Files)) {
+        for (auto it = img.globalMatch(ReadText(HelpDir() + name)); it.hasNext(); ++pictures) {
+            const QString tag = it.next().captured();
+            SCOPED_TRACE((name + ": " + tag).toStdString());
+            EXPECT_FALSE(attribute(tag, "alt").trimmed().isEmpty()) << "no alt text";
+            const QImage image(HelpDir() + attribute(tag, "src"));
+            ASSERT_FALSE(image.isNull()) << "not a picture";
+            EXPECT_EQ(QSize(attribute(tag, "width").toInt(), attribute(tag, "height").toInt()),
+                      image.size());
+        }
+    }
+    EXPECT_GE(pictures, 4);
+}
+
+// The dish, the fork and the mark are the game's own sprites, twice their size, on the
+// tablecloth's green; the game is the whole play field.
+TEST(HelpPage, PicturesAreTheGamesOwn) {
+    TImageList sprites(SpriteSize, SpriteSize);
+    ASSERT_TRUE(sprites.LoadSheet(QImage(QStringLiteral(":/sprites/Sprites.xpm")), SpriteCount));
+    const QRgb green = qRgb(RedOf(BaseGreen), GreenOf(BaseGreen), BlueOf(BaseGreen));
+    std::vector<TSprite> fork;
+    for (const TSpriteAt& cell : ForkCells(TRect{0, 0, ForkLength, ForkWidth}, fdLeft))
+        fork.push_back(cell.Sprite);
+    const struct {
+        const char* File;
+        std::vector<TSprite> Cells; // left to right
+    } pictures[] = {
+        {"dish.png", {spDishEggs}},
+        {"fork.png", fork},
+        {"mark.png", {spMark0}},
+    };
+    for (const auto& picture : pictures) {
+        SCOPED_TRACE(picture.File);
+        const QImage image = QImage(HelpDir() + picture.File).convertToFormat(QImage::Format_RGB32);
+        const int cells = int(picture.Cells.size());
+        ASSERT_EQ(image.size(), QSize(2 * SpriteSize * cells, 2 * SpriteSize));
+        int wrong = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRect cell = sprites.CellRect(picture.Cells[size_t(x / (2 * SpriteSize))]);
+                const QRgb sprite =
+                    sprites.Sheet().pixel(cell.left() + x / 2 % SpriteSize, cell.top() + y / 2);
+                const QRgb expected = qAlpha(sprite) == 255 ? sprite : green;
+                wrong += (image.pixel(x, y) & RGB_MASK) != (expected & RGB_MASK);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "pixels that differ from the sprites";
+    }
+    const QImage game(HelpDir() + "game.png");
+    EXPECT_EQ(game.size(), QSize(GameRect.Width(), GameRect.Height()));
+}
+
+// The game's own viewer shows the page with its pictures, and its links work from the keyboard.
+TEST(HelpPage, TheGamesViewerShowsItAll) {
+    THelpViewer viewer(nullptr);
+    viewer.ShowPage(HelpDir() + "index.html");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+    auto* browser = viewer.findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(viewer.windowTitle(), "Platterdash Help");
+    for (const char* picture : {"game.png", "dish.png", "fork.png", "mark.png"}) {
+        SCOPED_TRACE(picture);
+        const QVariant image =
+            browser->document()->resource(QTextDocument::ImageResource, QUrl(picture));
+        EXPECT_TRUE(image.canConvert<QImage>() && !image.value<QImage>().isNull())
+            << "the viewer finds no picture";
+    }
+    // The first link is the contents' first entry.
+    browser->setFocus();
+    QTest::keyClick(browser, Qt::Key_Tab);
+    QTest::keyClick(browser, Qt::Key_Return);
+    EXPECT_EQ(browser->source().fragment(), "start");
+    EXPECT_EQ(browser->source().fileName(), "index.html");
 }
 
 } // namespace
