@@ -197,49 +197,49 @@ Prüfen Sie, ob in den Ordner dieser Datei geschrieben werden darf und ob auf de
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache...</translation>
     </message>
     <message>
         <source>%1. Press Space or Enter, or click the table, to get a game ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Drücken Sie die Leertaste oder die Eingabetaste oder klicken Sie auf den Tisch, um ein Spiel bereitzumachen.</translation>
     </message>
     <message>
         <source>Ready. Put the pointer on the table and click to start the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit. Bringen Sie den Mauszeiger auf den Tisch und klicken Sie, um das Spiel zu starten.</translation>
     </message>
     <message>
         <source>A game is running. Click the dishes, never the forks, and keep the pointer on the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Spiel läuft. Klicken Sie die Teller an, nie die Gabeln, und bleiben Sie mit dem Mauszeiger auf dem Tisch.</translation>
     </message>
     <message>
         <source>High score! Score: %1. High score: %2. Press Space or Enter for a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekord! Punkte: %1. Rekord: %2. Drücken Sie die Leertaste oder die Eingabetaste für ein neues Spiel.</translation>
     </message>
     <message>
         <source>Game over. Score: %1. High score: %2. Press Space or Enter for a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel vorbei. Punkte: %1. Rekord: %2. Drücken Sie die Leertaste oder die Eingabetaste für ein neues Spiel.</translation>
     </message>
     <message>
         <source>Play field</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielfeld</translation>
     </message>
 </context>
 <context>
     <name>THelpViewer</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
     <name>TLanguageDialog</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemsprache</translation>
     </message>
 </context>
 <context>

@@ -197,49 +197,49 @@ Compruebe que se puede escribir en su carpeta y que el disco no está lleno.</tr
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma...</translation>
     </message>
     <message>
         <source>%1. Press Space or Enter, or click the table, to get a game ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Pulse Espacio o Intro, o haga clic en la mesa, para preparar una partida.</translation>
     </message>
     <message>
         <source>Ready. Put the pointer on the table and click to start the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo. Ponga el puntero sobre la mesa y haga clic para empezar la partida.</translation>
     </message>
     <message>
         <source>A game is running. Click the dishes, never the forks, and keep the pointer on the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida en curso. Haga clic en los platos, nunca en los tenedores, y mantenga el puntero sobre la mesa.</translation>
     </message>
     <message>
         <source>High score! Score: %1. High score: %2. Press Space or Enter for a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Récord! Puntos: %1. Récord: %2. Pulse Espacio o Intro para jugar otra partida.</translation>
     </message>
     <message>
         <source>Game over. Score: %1. High score: %2. Press Space or Enter for a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin del juego. Puntos: %1. Récord: %2. Pulse Espacio o Intro para jugar otra partida.</translation>
     </message>
     <message>
         <source>Play field</source>
-        <translation type="unfinished"></translation>
+        <translation>Área de juego</translation>
     </message>
 </context>
 <context>
     <name>THelpViewer</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Ayuda</translation>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>
     <name>TLanguageDialog</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma del sistema</translation>
     </message>
 </context>
 <context>

@@ -197,49 +197,49 @@ Controlla che la sua cartella sia scrivibile e che il disco non sia pieno.</tran
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lingua...</translation>
     </message>
     <message>
         <source>%1. Press Space or Enter, or click the table, to get a game ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Premi Spazio o Invio, oppure clicca sulla tavola, per preparare una partita.</translation>
     </message>
     <message>
         <source>Ready. Put the pointer on the table and click to start the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronti? Porta il puntatore sulla tavola e clicca per iniziare la partita.</translation>
     </message>
     <message>
         <source>A game is running. Click the dishes, never the forks, and keep the pointer on the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita in corso. Clicca i piatti, mai le forchette, e tieni il puntatore sulla tavola.</translation>
     </message>
     <message>
         <source>High score! Score: %1. High score: %2. Press Space or Enter for a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Record! Punti: %1. Record: %2. Premi Spazio o Invio per una nuova partita.</translation>
     </message>
     <message>
         <source>Game over. Score: %1. High score: %2. Press Space or Enter for a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine partita. Punti: %1. Record: %2. Premi Spazio o Invio per una nuova partita.</translation>
     </message>
     <message>
         <source>Play field</source>
-        <translation type="unfinished"></translation>
+        <translation>Area di gioco</translation>
     </message>
 </context>
 <context>
     <name>THelpViewer</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aiuto</translation>
+        <translation>Guida</translation>
     </message>
 </context>
 <context>
     <name>TLanguageDialog</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua di sistema</translation>
     </message>
 </context>
 <context>

@@ -197,49 +197,49 @@ Controleer of er in de map geschreven kan worden en of de schijf niet vol is.</t
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;aal...</translation>
     </message>
     <message>
         <source>%1. Press Space or Enter, or click the table, to get a game ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Druk op Spatie of Enter, of klik op de tafel, om een spel klaar te zetten.</translation>
     </message>
     <message>
         <source>Ready. Put the pointer on the table and click to start the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed. Zet de aanwijzer op de tafel en klik om het spel te starten.</translation>
     </message>
     <message>
         <source>A game is running. Click the dishes, never the forks, and keep the pointer on the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er loopt een spel. Klik op de borden, nooit op de vorken, en houd de aanwijzer op de tafel.</translation>
     </message>
     <message>
         <source>High score! Score: %1. High score: %2. Press Space or Enter for a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Topscore! Score: %1. Topscore: %2. Druk op Spatie of Enter voor een nieuw spel.</translation>
     </message>
     <message>
         <source>Game over. Score: %1. High score: %2. Press Space or Enter for a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel is afgelopen. Score: %1. Topscore: %2. Druk op Spatie of Enter voor een nieuw spel.</translation>
     </message>
     <message>
         <source>Play field</source>
-        <translation type="unfinished"></translation>
+        <translation>Speelveld</translation>
     </message>
 </context>
 <context>
     <name>THelpViewer</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Help</translation>
+        <translation>Help</translation>
     </message>
 </context>
 <context>
     <name>TLanguageDialog</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemtaal</translation>
     </message>
 </context>
 <context>

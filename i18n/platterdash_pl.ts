@@ -197,49 +197,49 @@ Sprawdź, czy można zapisywać w jego folderze i czy dysk nie jest pełny.</tra
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Język...</translation>
     </message>
     <message>
         <source>%1. Press Space or Enter, or click the table, to get a game ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Naciśnij spację lub Enter albo kliknij stół, aby przygotować grę.</translation>
     </message>
     <message>
         <source>Ready. Put the pointer on the table and click to start the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe. Ustaw wskaźnik na stole i kliknij, aby rozpocząć grę.</translation>
     </message>
     <message>
         <source>A game is running. Click the dishes, never the forks, and keep the pointer on the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa gra. Klikaj talerze, nigdy widelce, i trzymaj wskaźnik na stole.</translation>
     </message>
     <message>
         <source>High score! Score: %1. High score: %2. Press Space or Enter for a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekord! Wynik: %1. Rekord: %2. Naciśnij spację lub Enter, aby rozpocząć nową grę.</translation>
     </message>
     <message>
         <source>Game over. Score: %1. High score: %2. Press Space or Enter for a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec gry. Wynik: %1. Rekord: %2. Naciśnij spację lub Enter, aby rozpocząć nową grę.</translation>
     </message>
     <message>
         <source>Play field</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole gry</translation>
     </message>
 </context>
 <context>
     <name>THelpViewer</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Pomoc</translation>
+        <translation>Pomoc</translation>
     </message>
 </context>
 <context>
     <name>TLanguageDialog</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język systemu</translation>
     </message>
 </context>
 <context>

@@ -197,49 +197,49 @@ Verifique se é possível gravar na pasta do arquivo e se o disco não está che
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma...</translation>
     </message>
     <message>
         <source>%1. Press Space or Enter, or click the table, to get a game ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Pressione Espaço ou Enter, ou clique na mesa, para preparar um jogo.</translation>
     </message>
     <message>
         <source>Ready. Put the pointer on the table and click to start the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto. Coloque o ponteiro sobre a mesa e clique para começar o jogo.</translation>
     </message>
     <message>
         <source>A game is running. Click the dishes, never the forks, and keep the pointer on the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogo em andamento. Clique nos pratos, nunca nos garfos, e mantenha o ponteiro sobre a mesa.</translation>
     </message>
     <message>
         <source>High score! Score: %1. High score: %2. Press Space or Enter for a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorde! Pontos: %1. Recorde: %2. Pressione Espaço ou Enter para um novo jogo.</translation>
     </message>
     <message>
         <source>Game over. Score: %1. High score: %2. Press Space or Enter for a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim de jogo. Pontos: %1. Recorde: %2. Pressione Espaço ou Enter para um novo jogo.</translation>
     </message>
     <message>
         <source>Play field</source>
-        <translation type="unfinished"></translation>
+        <translation>Área de jogo</translation>
     </message>
 </context>
 <context>
     <name>THelpViewer</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Ajuda</translation>
+        <translation>Ajuda</translation>
     </message>
 </context>
 <context>
     <name>TLanguageDialog</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma do sistema</translation>
     </message>
 </context>
 <context>
