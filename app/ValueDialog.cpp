@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -31,6 +32,8 @@ TValueDialog::TValueDialog(QWidget* parent)
     QFont font = this->font();
     font.setPointSize(9);
     setFont(font);
+    framePlacer.setInterval(20);
+    connect(&framePlacer, &QTimer::timeout, this, &TValueDialog::PlaceFrame);
 
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setDefault(true);
@@ -133,9 +136,12 @@ bool TValueDialog::InputValue(const QString& caption, const QString& prompt, QSt
         // every show unless the program placed it. Placing a hidden window that was shown
         // before depends on whether Qt still knows its old frame, which the window manager
         // takes away once it is hidden: the frame came back one title bar lower now and then.
-        // A new native window is placed by its frame corner, exactly as at the first show.
+        // A new native window is placed by its frame corner, as at the first show; and once
+        // the window manager has framed it, the frame is checked and moved where it belongs,
+        // for a window manager that placed the client area there after all.
         destroy();
         move(*lastFramePosition);
+        pendingFramePosition = lastFramePosition;
     }
     const bool accepted = exec() == QDialog::Accepted;
     if (accepted) value = valueEdit->text();
@@ -143,14 +149,30 @@ bool TValueDialog::InputValue(const QString& caption, const QString& prompt, QSt
 }
 
 void TValueDialog::done(int result) {
-    // Still shown, so the frame is known.
-    lastFramePosition = pos();
+    // Still shown, so the frame is known; closed before it was checked, it belongs where it
+    // was meant to stand.
+    framePlacer.stop();
+    lastFramePosition = pendingFramePosition.value_or(pos());
+    pendingFramePosition.reset();
     QDialog::done(result);
 }
 
 void TValueDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FormShow();
+    if (pendingFramePosition) {
+        placerTicks = 0;
+        framePlacer.start();
+    }
+}
+
+void TValueDialog::PlaceFrame() {
+    // Without a window manager no frame ever comes: after a second there is nothing to check.
+    const bool framed = windowHandle() != nullptr && !windowHandle()->frameMargins().isNull();
+    if (!framed && ++placerTicks < 50) return;
+    framePlacer.stop();
+    if (framed && pos() != *pendingFramePosition) move(*pendingFramePosition);
+    pendingFramePosition.reset();
 }
 
 void TValueDialog::FormShow() {

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QTimer>
 #include <optional>
 
 class QLabel;
@@ -40,6 +41,14 @@ private:
     QPushButton* cancelButton;
     QLabel* promptLabel; // wraps at word boundaries; the form grows to hold it
     QLineEdit* valueEdit;
+    // Moves the frame to pendingFramePosition once the window manager has framed the window.
+    void PlaceFrame();
+
     // Where the frame stood when the dialog last closed; none before the first show.
     std::optional<QPoint> lastFramePosition;
+    // Where the frame must stand at this show, until the frame is known and checked there; and
+    // the timer that waits for the frame.
+    std::optional<QPoint> pendingFramePosition;
+    QTimer framePlacer;
+    int placerTicks = 0;
 };
