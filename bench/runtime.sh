@@ -43,7 +43,7 @@ if [[ -z "${RUNTIME_BENCH_INNER:-}" ]]; then
     if [[ -z "${NO_BUILD:-}" ]]; then
         [[ -f "$build/CMakeCache.txt" ]] ||
             cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-                -DPLATTERDASH_TESTS=OFF -DPLATTERDASH_BENCH=ON >/dev/null
+                -DBUILD_TESTING=OFF -DPLATTERDASH_BENCH=ON >/dev/null
         cmake --build "$build" --target Platterdash BareWindow FirstFrame FrameTimes >/dev/null
     fi
     for tool in Platterdash BareWindow FirstFrame FrameTimes; do
