@@ -7,6 +7,7 @@
 #include "platform/Application.h"
 #include "platform/audio/AudioModule.h"
 
+#include <QFile>
 #include <QLibrary>
 
 #include <chrono>
@@ -53,8 +54,11 @@ private:
         FLibrary = new QLibrary(FFile);
         FLibrary->setLoadHints(QLibrary::PreventUnloadHint);
         QString failure;
-        if (!FLibrary->load()) {
-            failure = FLibrary->errorString();
+        if (!QFile::exists(FFile)) {
+            // Said plainly: QLibrary would try other names for it and report the last one.
+            failure = FFile + QLatin1String(" is missing");
+        } else if (!FLibrary->load()) {
+            failure = FLibrary->errorString(); // names the module, libSDL2 or what that needs
         } else {
             auto entry = reinterpret_cast<TAudioModuleEntry>(FLibrary->resolve(AudioModuleEntry));
             FFunctions = entry != nullptr ? entry(AudioModuleVersion) : nullptr;

@@ -41,7 +41,5 @@ TEST(WavePlayerWithoutModuleTest, PlaysSilentlyAndSaysSoOnce) {
     EXPECT_EQ(WavePlayer::QueuedBytes(), 0u);
     const QString said = QString::fromStdString(testing::internal::GetCapturedStderr());
 
-    EXPECT_EQ(said.count(u'\n'), 1) << said.toStdString();
-    EXPECT_TRUE(said.startsWith("Playing without sound: ")) << said.toStdString();
-    EXPECT_TRUE(said.contains(module)) << said.toStdString();
+    EXPECT_EQ(said, "Playing without sound: " + module + " is missing\n");
 }
