@@ -50,7 +50,8 @@ void TGameForm::ClearHighScore() {
 void TGameForm::EditNumberOption(const TNumberOption& option) {
     const int32_t current = option.Get(*this);
     QString text = QString::number(current);
-    if (valueDialog.InputValue(tr(option.Caption), tr(option.Prompt), text)) {
+    if (!valueDialog) valueDialog = std::make_unique<TValueDialog>();
+    if (valueDialog->InputValue(tr(option.Caption), tr(option.Prompt), text)) {
         // Text that is no number keeps the current value, which is then pulled into range too.
         int32_t value = current;
         if (!TryStrToInt(text.toStdString(), value)) value = current;
