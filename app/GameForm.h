@@ -122,7 +122,9 @@ private:
 
     TImageList sprites;
     TGame game;
-    TValueDialog valueDialog;
+    // Built when a number option is first edited, not at start: the title screen need not
+    // carry its widgets.
+    std::unique_ptr<TValueDialog> valueDialog;
     TPlayField* playField = nullptr;
     QMenu* gameMenu = nullptr;
     QMenu* optionsMenu = nullptr;

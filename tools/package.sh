@@ -13,6 +13,7 @@ ldflags=$(dpkg-buildflags --get LDFLAGS)
 cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_TESTING=OFF -DPLATTERDASH_BENCH=OFF \
     -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
+    -DCMAKE_MODULE_LINKER_FLAGS="$ldflags" \
     -DCMAKE_INSTALL_PREFIX=/usr -DPLATTERDASH_COMMAND_DIR=games \
     -DPLATTERDASH_GAME_DIR=lib/games/platterdash >/dev/null
 cmake --build build-package

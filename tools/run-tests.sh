@@ -16,10 +16,10 @@ ctest --test-dir build --output-on-failure -j "$(nproc)"
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${strict[@]}" \
     -DPLATTERDASH_SANITIZE=ON -DPLATTERDASH_BENCH=OFF >/dev/null
-cmake --build build-sanitize --target core_tests app_tests sound_tests
+cmake --build build-sanitize --target core_tests app_tests sound_tests nomodule_tests
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-sanitize -R '^(core_tests|app_tests|sound_tests)$' --output-on-failure \
-    -j "$(nproc)"
+    ctest --test-dir build-sanitize -R '^(core_tests|app_tests|sound_tests|nomodule_tests)$' \
+    --output-on-failure -j "$(nproc)"
 
 # Every input read from disk, fuzzed for a short fixed time. Configured here first so that
 # its build too fails on a warning (tools/fuzz.sh keeps what is cached).
