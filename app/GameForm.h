@@ -141,7 +141,9 @@ private:
 
     TImageList sprites;
     TGame game;
-    TValueDialog valueDialog;
+    // Built when a number option is first edited, not at start: the title screen need not
+    // carry its widgets.
+    std::unique_ptr<TValueDialog> valueDialog;
     TPlayField* playField = nullptr;
     THelpViewer* helpViewer = nullptr; // built when first needed
     QMenu* gameMenu = nullptr;

@@ -55,7 +55,8 @@ void TGameForm::EditNumberOption(const TNumberOption& option) {
     QString text = QString::number(current);
     // Plain arg(): the range's digits are ASCII in every language.
     const QString prompt = tr(option.Prompt).arg(option.Range.Low).arg(option.Range.High);
-    if (valueDialog.InputValue(tr(option.Caption), prompt, text)) {
+    if (!valueDialog) valueDialog = std::make_unique<TValueDialog>();
+    if (valueDialog->InputValue(tr(option.Caption), prompt, text)) {
         // Text that is no number keeps the current value, which is then pulled into range too.
         int32_t value = current;
         if (!TryStrToInt(text.toStdString(), value)) value = current;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program at run time, beside a bare Qt window where that makes sense:
 #   1. start-up: fork to the first frame of the title screen on the window (FirstFrame);
+#   1b. memory on the title screen, and whether any of SDL is mapped there;
 #   2. idle cost: wake-ups a second over all threads and CPU share, on each still screen (title,
 #      Ready, result, minimised outside a game) and during a game;
 #   3. pacing: gaps between presented steps during a game at Speed 100 and 10 (FrameTimes).
@@ -10,8 +11,8 @@
 #
 # Usage: bench/runtime.sh [BUILD-FOLDER]       (default: build-runtime beside this repository's
 #                                              CMakeLists.txt)
-# Tunables (environment): RUNS (start-up runs of each program, 21), IDLE_S (seconds a screen is
-# measured, 10), STEPS (200), SPEEDS ("100 10"), ONLY (any of "startup idle pacing", all when
+# Tunables (environment): RUNS (start-up runs of each program, 21), MEMORY_RUNS (5), IDLE_S (seconds a screen is
+# measured, 10), STEPS (200), SPEEDS ("100 10"), ONLY (any of "startup memory idle pacing", all when
 # empty), NO_BUILD=1, GAPS_DIR (keeps each run's gaps there, one per line, as
 # gaps-<speed>.txt), ALSO (another copy of the game, measured in the same runs against the built
 # one: ALSO=/usr/games/platterdash for the installed package, or an older build's executable;
@@ -28,7 +29,8 @@ RUNS=${RUNS:-21}
 IDLE_S=${IDLE_S:-10}
 STEPS=${STEPS:-200}
 SPEEDS=${SPEEDS:-100 10}
-ONLY=${ONLY:-startup idle pacing}
+MEMORY_RUNS=${MEMORY_RUNS:-5}
+ONLY=${ONLY:-startup memory idle pacing}
 ALSO=${ALSO:-}
 ALSO_ENV=${ALSO_ENV:-}
 
@@ -46,7 +48,7 @@ if [[ -z "${RUNTIME_BENCH_INNER:-}" ]]; then
     if [[ -z "${NO_BUILD:-}" ]]; then
         [[ -f "$build/CMakeCache.txt" ]] ||
             cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-                -DPLATTERDASH_TESTS=OFF -DPLATTERDASH_BENCH=ON >/dev/null
+                -DBUILD_TESTING=OFF -DPLATTERDASH_BENCH=ON >/dev/null
         cmake --build "$build" --target Platterdash BareWindow FirstFrame FrameTimes >/dev/null
     fi
     for tool in Platterdash BareWindow FirstFrame FrameTimes; do
@@ -129,8 +131,10 @@ if [[ " $ONLY " == *" startup "* ]]; then
     echo "Start-up: fork to the title screen's green on the window, ms ($RUNS runs each, alternating)"
     echo "  load before: $(load)"
     # The bare window once more with the game's sound library (and all it pulls in) loaded
-    # beside it: how much of the difference is the dynamic loader's.
-    sdl=$(ldd "$work/game/Platterdash" | awk '/libSDL2/ { print $3 }')
+    # beside it: what loading it at start costs (the game loads it with its sound module, once
+    # a game starts; older builds linked it).
+    sdl=$(ldd "$work/game/Platterdash" $(ls "$work/game/libplatterdash_audio.so" 2>/dev/null) |
+        awk '/libSDL2/ { print $3; exit }')
     # One discarded run each: the first start reads the files from disk.
     for program in "${games[@]}" "$work/BareWindow"; do "$build/FirstFrame" -- "$program" >/dev/null; done
     for _ in $(seq "$RUNS"); do
@@ -156,13 +160,51 @@ if [[ " $ONLY " == *" startup "* ]]; then
     fi
     gm=$(awk '{ print $2 }' <<<"$game")
     bm=$(awk '{ print $2 }' <<<"$bare")
-    echo "  ratio of medians $(awk -v g="$gm" -v b="$bm" 'BEGIN { printf "%.2f", g / b }') (aim: at most 1.3)   (load after: $(load))"
+    echo "  ratio of medians $(awk -v g="$gm" -v b="$bm" 'BEGIN { printf "%.2f", g / b }') (aim: at most 1.05)   (load after: $(load))"
     if [[ -n "$ALSO" ]]; then
         also_stats=$(stats <"$work/startup-game-1.txt")
         echo "  $ALSO ${ALSO_ENV:+($ALSO_ENV) }  $also_stats"
         echo "  ratio of medians to the built Platterdash $(awk -v a="$(awk '{ print $2 }' <<<"$also_stats")" \
             -v g="$gm" 'BEGIN { printf "%.2f", a / g }')"
     fi
+fi
+
+if [[ " $ONLY " == *" memory "* ]]; then
+    echo "Memory on the title screen, 2 s after the window shows, MB (median of $MEMORY_RUNS runs each)"
+    # Resident set, proportional set (shared pages divided among their users), and the shared
+    # objects of SDL mapped.
+    memory_of() {
+        printf '%s %s %s\n' "$(awk '/^VmRSS:/ { print $2 / 1024 }' "/proc/$1/status")" \
+            "$(awk '/^Pss:/ { print $2 / 1024 }' "/proc/$1/smaps_rollup")" \
+            "$(grep -c -E '/libSDL2[^/]*$' "/proc/$1/maps" || true)"
+    }
+    for i in "${!games[@]}"; do
+        for _ in $(seq "$MEMORY_RUNS"); do
+            start_with "${games[$i]}" "100,0,0,0,6,8,-1,0,0,"
+            sleep 2
+            memory_of "$GAME_PID" >>"$work/memory-game-$i.txt"
+            stop_game
+        done
+    done
+    for _ in $(seq "$MEMORY_RUNS"); do
+        "$work/BareWindow" >/dev/null 2>&1 &
+        bare_pid=$!
+        wait_until 10 window_named '^BareWindow$' >/dev/null || fail "no BareWindow"
+        sleep 2
+        memory_of "$bare_pid" >>"$work/memory-bare.txt"
+        kill "$bare_pid"
+        wait "$bare_pid" 2>/dev/null || true
+    done
+    median_of() { cut -d' ' -f"$2" "$1" | stats | awk '{ print $2 }'; }
+    bare_rss=$(median_of "$work/memory-bare.txt" 1)
+    for i in "${!games[@]}"; do
+        rss=$(median_of "$work/memory-game-$i.txt" 1)
+        printf '  %-40s RSS %6.1f (%.2f x bare)   PSS %6.1f   SDL mappings %s\n' "${games[$i]}" \
+            "$rss" "$(awk -v g="$rss" -v b="$bare_rss" 'BEGIN { print g / b }')" \
+            "$(median_of "$work/memory-game-$i.txt" 2)" "$(median_of "$work/memory-game-$i.txt" 3)"
+    done
+    printf '  %-40s RSS %6.1f                PSS %6.1f   (aim: the game at most 1.05 x)   (load %s)\n' \
+        "$work/BareWindow" "$bare_rss" "$(median_of "$work/memory-bare.txt" 2)" "$(load)"
 fi
 
 if [[ " $ONLY " == *" idle "* ]]; then

@@ -1,11 +1,19 @@
 // Fuzzes the wave loading path: any bytes in, decoded audio or nothing out, never a crash.
-#include "platform/WavePlayer.h"
+#include "platform/audio/AudioModule.h"
 
 #include <cstdlib>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::vector<uint8_t> pcm = WavePlayer::Decode(data, size);
-    // Whole 16-bit stereo frames only.
-    if (pcm.size() % 4 != 0) std::abort();
+    static const TAudioModule* const sound = platterdash_audio_module(AudioModuleVersion);
+    std::vector<uint8_t> pcm;
+    auto reserve = [](void* context, size_t bytes) -> uint8_t* {
+        auto& buffer = *static_cast<std::vector<uint8_t>*>(context);
+        buffer.resize(bytes);
+        return buffer.data();
+    };
+    const size_t decoded = sound->Decode(data, size, reserve, &pcm);
+    // Whole 16-bit stereo frames only, inside the buffer the decoder asked for.
+    if (decoded % 4 != 0 || decoded > pcm.size()) std::abort();
     return 0;
 }

@@ -1,15 +1,20 @@
-// The wave player over SDL2's audio subsystem and its queue: the device is opened with a fixed
-// format, each sound is converted to that format and queued; clearing the queue cuts off. A
-// thread of its own opens and closes the device, which can take as long as the sound server
-// needs, so that no caller ever waits for it.
+// The wave player: a thread of its own opens and closes the audio device, which can take as
+// long as the sound server needs, so that no caller ever waits for it. The device itself, and
+// decoding, are the sound module's (platform/audio): SDL is mapped into the process only when
+// the first device opens or the first wave is decoded.
 #include "platform/WavePlayer.h"
 
-#include <SDL.h>
+#include "platform/Application.h"
+#include "platform/audio/AudioModule.h"
+
+#include <QFile>
+#include <QLibrary>
 
 #include <chrono>
 #include <condition_variable>
-#include <cstring>
+#include <cstdio>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -18,16 +23,7 @@ namespace {
 
 using TClock = std::chrono::steady_clock;
 
-// The one format the device is opened with; with no changes allowed, SDL converts to the
-// hardware's format itself.
-SDL_AudioSpec PlayerSpec() {
-    SDL_AudioSpec spec{};
-    spec.freq = 44100;
-    spec.format = AUDIO_S16SYS;
-    spec.channels = 2;
-    spec.samples = 1024;
-    return spec;
-}
+constexpr const char* ModuleFileName = "libplatterdash_audio.so";
 
 // How long `bytes` of the player's format take to play.
 TClock::duration PlayingTime(uint32_t bytes) {
@@ -35,11 +31,62 @@ TClock::duration PlayingTime(uint32_t bytes) {
     return std::chrono::milliseconds(uint64_t(bytes) * 1000 / BytesPerSecond + 1);
 }
 
+// The sound module, looked for beside the executable only: never through a search path that
+// someone else could put a library of theirs on. Loaded once, by whichever thread needs it
+// first, and kept until the process ends.
+class TSoundModule {
+public:
+    // Asks Qt for the executable's folder, which only the callers' thread may do: built at
+    // the first call of the player, never on its worker.
+    TSoundModule() : FFile(TApplication::ExeDir() + QLatin1String(ModuleFileName)) {}
+
+    // The module's functions; null when it cannot be loaded, which is said once on standard
+    // error: the game then plays without sound.
+    const TAudioModule* Get() {
+        std::call_once(FLoaded, [this] { Load(); });
+        return FFunctions;
+    }
+
+private:
+    void Load() {
+        // Never unloaded, not even at exit: the player's own teardown still calls into it, and
+        // SDL may keep a thread of its own running until then.
+        FLibrary = new QLibrary(FFile);
+        FLibrary->setLoadHints(QLibrary::PreventUnloadHint);
+        QString failure;
+        if (!QFile::exists(FFile)) {
+            // Said plainly: QLibrary would try other names for it and report the last one.
+            failure = FFile + QLatin1String(" is missing");
+        } else if (!FLibrary->load()) {
+            failure = FLibrary->errorString(); // names the module, libSDL2 or what that needs
+        } else {
+            auto entry = reinterpret_cast<TAudioModuleEntry>(FLibrary->resolve(AudioModuleEntry));
+            FFunctions = entry != nullptr ? entry(AudioModuleVersion) : nullptr;
+            if (FFunctions == nullptr) failure = FFile + QLatin1String(" is of another version");
+        }
+        if (FFunctions == nullptr)
+            std::fprintf(stderr, "Playing without sound: %s\n", qPrintable(failure));
+    }
+
+    const QString FFile;
+    QLibrary* FLibrary = nullptr; // kept, never deleted, so that nothing unloads the module
+    std::once_flag FLoaded;
+    const TAudioModule* FFunctions = nullptr;
+};
+
+TSoundModule& Module() {
+    static TSoundModule module;
+    return module;
+}
+
 // The device and the thread that opens and closes it. The device id is published under the
 // lock only once the device is open, and taken back under the lock before it is closed, so
-// the callers' queue calls never meet a device that is being opened or closed.
+// the callers' queue calls never meet a device that is being opened or closed. A device is
+// open only while the module is loaded; FSound is set before the first one is.
 class TAudioDevice {
 public:
+    TAudioDevice() { Module(); } // the module's file is known before the worker starts
+
     ~TAudioDevice() {
         {
             std::lock_guard lock(FMutex);
@@ -47,8 +94,7 @@ public:
         }
         FWake.notify_all();
         if (FWorker.joinable()) FWorker.join();
-        if (FDevice != 0) SDL_CloseAudioDevice(FDevice);
-        if (FInitialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (FDevice != 0) FSound->CloseDevice(FDevice);
     }
 
     void Open() {
@@ -75,7 +121,7 @@ public:
     bool Play(std::vector<uint8_t> pcm) {
         std::lock_guard lock(FMutex);
         FPending.clear();
-        if (FDevice != 0) SDL_ClearQueuedAudio(FDevice);
+        if (FDevice != 0) FSound->Clear(FDevice);
         if (pcm.empty()) return false;
         // A close already asked for waits until this sound too has played.
         if (FCloseAt) FCloseAt = TClock::now() + PlayingTime(uint32_t(pcm.size())) + FGrace;
@@ -90,7 +136,7 @@ public:
     void Stop() {
         std::lock_guard lock(FMutex);
         FPending.clear();
-        if (FDevice != 0) SDL_ClearQueuedAudio(FDevice);
+        if (FDevice != 0) FSound->Clear(FDevice);
     }
 
     uint32_t QueuedBytes() {
@@ -100,13 +146,11 @@ public:
 
 private:
     uint32_t QueuedLocked() const {
-        return uint32_t(FPending.size()) + (FDevice != 0 ? SDL_GetQueuedAudioSize(FDevice) : 0);
+        return uint32_t(FPending.size()) + (FDevice != 0 ? FSound->QueuedBytes(FDevice) : 0);
     }
 
     bool QueueLocked(const std::vector<uint8_t>& pcm) {
-        if (SDL_QueueAudio(FDevice, pcm.data(), Uint32(pcm.size())) != 0) return false;
-        SDL_PauseAudioDevice(FDevice, 0);
-        return true;
+        return FSound->Queue(FDevice, pcm.data(), uint32_t(pcm.size())) != 0;
     }
 
     void StartWorkerLocked() {
@@ -127,8 +171,12 @@ private:
         while (!FQuit) {
             if (FWantOpen && FDevice == 0) {
                 lock.unlock();
-                const SDL_AudioDeviceID device = OpenDevice();
+                // The module (and SDL with it) is loaded here, the first time a device is
+                // wanted, off the caller's thread.
+                const TAudioModule* sound = Module().Get();
+                const uint32_t device = sound != nullptr ? sound->OpenDevice() : 0;
                 lock.lock();
+                FSound = sound;
                 FDevice = device;
                 if (device == 0) FWantOpen = false;
                 if (device != 0 && !FPending.empty()) QueueLocked(FPending);
@@ -150,44 +198,19 @@ private:
             }
             FCloseAt.reset();
             FWantOpen = false;
-            const SDL_AudioDeviceID device = FDevice;
+            const uint32_t device = FDevice;
             FDevice = 0;
             lock.unlock();
-            CloseDevice(device);
+            // The whole subsystem goes with the device: the sound server's connection and
+            // SDL's own threads would otherwise stay awake.
+            if (device != 0) FSound->CloseDevice(device);
             lock.lock();
         }
         // SDL keeps per-thread data (its error text) that only its own threads free by
         // themselves.
+        const TAudioModule* sound = FSound;
         lock.unlock();
-        SDL_TLSCleanup();
-    }
-
-    // On the worker only; 0 when no device opens, not even the silent one.
-    SDL_AudioDeviceID OpenDevice() {
-        // Qt owns the process's signals; SDL must not install handlers of its own.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
-        }
-        FInitialised = true;
-        SDL_AudioSpec want = PlayerSpec();
-        SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-        if (device == 0) {
-            // No usable device: play into the silent driver so that everything else still works.
-            SDL_AudioQuit();
-            if (SDL_AudioInit("dummy") == 0)
-                device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-        }
-        return device;
-    }
-
-    // On the worker only. The whole subsystem goes with the device: the sound server's
-    // connection and SDL's own threads would otherwise stay awake.
-    void CloseDevice(SDL_AudioDeviceID device) {
-        if (device != 0) SDL_CloseAudioDevice(device);
-        if (FInitialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        FInitialised = false;
+        if (sound != nullptr) sound->ThreadEnded();
     }
 
     std::mutex FMutex;
@@ -197,9 +220,9 @@ private:
     bool FWantOpen = false; // open, or to be opened by the worker
     std::optional<TClock::time_point> FCloseAt;
     TClock::duration FGrace{};
-    SDL_AudioDeviceID FDevice = 0; // set only while open
-    std::vector<uint8_t> FPending; // a sound waiting for the device to open
-    bool FInitialised = false;     // SDL's audio subsystem; touched by the worker only
+    const TAudioModule* FSound = nullptr; // the module, once the worker has loaded it
+    uint32_t FDevice = 0;                 // set only while open
+    std::vector<uint8_t> FPending;        // a sound waiting for the device to open
 };
 
 TAudioDevice& Audio() {
@@ -207,59 +230,25 @@ TAudioDevice& Audio() {
     return device;
 }
 
-// Whether every chunk of a RIFF file claims no more bytes than the buffer holds. SDL allocates
-// a chunk's declared size before it reads it, so a broken header claiming gigabytes would cost
-// that much memory; such a file is refused (a truncated wave stays silent).
-bool ChunksFit(const uint8_t* data, size_t size) {
-    if (size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0)
-        return false;
-    size_t at = 12;
-    while (size - at >= 8) {
-        const size_t length = size_t(data[at + 4]) | size_t(data[at + 5]) << 8 |
-                              size_t(data[at + 6]) << 16 | size_t(data[at + 7]) << 24;
-        if (length > size - at - 8) return false;
-        // Chunks start on even offsets.
-        at += 8 + length + (length & 1);
-        if (at >= size) break;
-    }
-    return true;
-}
-
 } // namespace
 
 namespace WavePlayer {
 
 std::vector<uint8_t> Decode(const uint8_t* data, size_t size) {
-    const SDL_AudioSpec target = PlayerSpec();
     std::vector<uint8_t> out;
-    if (data == nullptr || size > size_t(INT32_MAX) || !ChunksFit(data, size)) return out;
-    SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
-    if (rw == nullptr) return out;
-    SDL_AudioSpec spec{};
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length) == nullptr) return out;
-    if (length > 0) {
-        SDL_AudioCVT cvt;
-        int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, target.format,
-                                      target.channels, target.freq);
-        if (built == 0) {
-            out.assign(buffer, buffer + length);
-        } else if (built > 0) {
-            std::vector<uint8_t> work(size_t(length) * size_t(cvt.len_mult));
-            std::memcpy(work.data(), buffer, length);
-            cvt.buf = work.data();
-            cvt.len = int(length);
-            if (SDL_ConvertAudio(&cvt) == 0) {
-                work.resize(size_t(cvt.len_cvt));
-                out = std::move(work);
-            }
+    const TAudioModule* sound = Module().Get();
+    if (sound == nullptr) return out;
+    // The module decodes straight into `out`; a buffer that cannot be had decodes nothing.
+    auto reserve = [](void* context, size_t bytes) -> uint8_t* {
+        auto& buffer = *static_cast<std::vector<uint8_t>*>(context);
+        try {
+            buffer.resize(bytes);
+        } catch (const std::bad_alloc&) {
+            return nullptr;
         }
-    }
-    SDL_FreeWAV(buffer);
-    // Whole sample frames only: a truncated tail must not reach the device.
-    int frame = int(SDL_AUDIO_BITSIZE(target.format) / 8) * target.channels;
-    if (frame > 0) out.resize(out.size() - out.size() % size_t(frame));
+        return buffer.data();
+    };
+    out.resize(sound->Decode(data, size, reserve, &out));
     return out;
 }
 

@@ -1,5 +1,7 @@
 // Background playback of complete RIFF WAVE files held in memory, one sound at a time, on an
-// audio device that is open only while sounds may be wanted.
+// audio device that is open only while sounds may be wanted. The sound module that does the
+// work (libplatterdash_audio.so beside the executable) is loaded on first use; without it every
+// call is silent, and standard error says so once.
 #pragma once
 
 #include <cstddef>
@@ -8,9 +10,9 @@
 
 namespace WavePlayer {
 
-// Starts opening the audio device on a thread of its own and returns at once; nothing when it
-// is open or opening already. Cancels a close that CloseWhenQuiet asked for. Falls back to SDL's
-// silent "dummy" driver when no device opens.
+// Starts opening the audio device on a thread of its own, which loads the sound module the
+// first time, and returns at once; nothing when it is open or opening already. Cancels a close that
+// CloseWhenQuiet asked for. Falls back to SDL's silent "dummy" driver when no device opens.
 void Open();
 
 // Closes the device once what is queued has played and `graceMs` more have passed without a
@@ -36,7 +38,8 @@ void Stop();
 uint32_t QueuedBytes();
 
 // Decodes a complete RIFF WAVE file into the player's own format (16-bit stereo at 44.1 kHz,
-// whole frames only); empty for data that is no playable wave. Needs no audio device.
+// whole frames only); empty for data that is no playable wave. Needs no audio device, but
+// loads the sound module on the caller's thread if nothing has yet.
 std::vector<uint8_t> Decode(const uint8_t* data, size_t size);
 
 } // namespace WavePlayer

@@ -27,6 +27,26 @@ TColor PixelAt(const QImage& image, int x, int y) {
     return RGBColor(uint8_t(qRed(p)), uint8_t(qGreen(p)), uint8_t(qBlue(p)));
 }
 
+QByteArray MakeWave(int16_t level, int frames) {
+    QByteArray data;
+    auto u32 = [&](uint32_t v) { data.append(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { data.append(reinterpret_cast<const char*>(&v), 2); };
+    data.append("RIFF");
+    u32(uint32_t(36 + frames * 2));
+    data.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(44100);
+    u32(88200);
+    u16(2);
+    u16(16);
+    data.append("data");
+    u32(uint32_t(frames * 2));
+    for (int i = 0; i < frames; ++i) u16(uint16_t(level));
+    return data;
+}
+
 void TRecordingSound::Play(TSoundCue cue) {
     if (Enabled && int(cue) < SoundCueCount) Played.push_back(cue);
 }

@@ -7,6 +7,7 @@
 #include "view/GameScreen.h"
 #include "view/GameSound.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <memory>
@@ -22,6 +23,10 @@ TColor TestSpriteColor(int index);
 QImage MakeTestSheet();
 // The colour of a pixel of a bitmap as $00BBGGRR.
 TColor PixelAt(const QImage& image, int x, int y);
+
+// A mono 16-bit 44.1 kHz wave file holding `frames` samples of one constant value, so the
+// played output tells which cue it came from.
+QByteArray MakeWave(int16_t level, int frames);
 
 // Records the cues, and what is asked of the audio device, instead of playing them.
 class TRecordingSound : public TGameSound {

@@ -11,8 +11,9 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DPLATTERDASH_TESTS=OFF -DPLATTERDASH_BENCH=OFF \
+    -DBUILD_TESTING=OFF -DPLATTERDASH_BENCH=OFF \
     -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
+    -DCMAKE_MODULE_LINKER_FLAGS="$ldflags" \
     -DCMAKE_INSTALL_PREFIX=/usr -DPLATTERDASH_COMMAND_DIR=games \
     -DPLATTERDASH_GAME_DIR=lib/games/platterdash >/dev/null
 cmake --build build-package

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup-deps.sh run
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DPLATTERDASH_TESTS=OFF -DPLATTERDASH_BENCH=OFF >/dev/null
+    -DBUILD_TESTING=OFF -DPLATTERDASH_BENCH=OFF >/dev/null
 # Everything the build makes without the tests: the game, its sounds and help, its manual page.
 cmake --build build
 exec build/Platterdash

@@ -222,7 +222,9 @@ TEST_F(LanguageTest, ValueDialogNothingClippedInEveryLanguage) {
         OpenForm();
         const auto check = [&](QWidget* modal) {
             EXPECT_EQ(ClippedParts(modal), std::vector<std::string>{});
-            if (code.isEmpty()) EXPECT_EQ(modal->size(), QSize(359, 97));
+            if (code.isEmpty()) {
+                EXPECT_EQ(modal->size(), QSize(359, 97));
+            }
             PressCancel()(modal);
         };
         TModalScript script({check, check, check});
@@ -374,8 +376,9 @@ TEST_F(LanguageTest, HelpPageInTheLanguageInUse) {
     }
     {
         TLanguageInForce inForce("fr");
-        if (!QFile::exists(folder + "index.fr.html"))
+        if (!QFile::exists(folder + "index.fr.html")) {
             EXPECT_EQ(HelpFileName(), folder + "index.html");
+        }
     }
     EXPECT_EQ(HelpFileName(), folder + "index.html");
     if (!hadGerman) QFile::remove(german);

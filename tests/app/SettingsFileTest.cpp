@@ -326,7 +326,8 @@ TEST(SavedWindowPositionTest, PlaceholderIsNeverSaved) {
         SCOPED_TRACE(c.Name);
         const QPoint saved = SavedWindowPosition(c.PositionKnown, frame, c.Loaded, c.Area);
         EXPECT_EQ(saved, c.Saved);
-        if (!c.PositionKnown && !c.Loaded && frame.width() <= c.Area.width())
+        if (!c.PositionKnown && !c.Loaded && frame.width() <= c.Area.width()) {
             EXPECT_TRUE(c.Area.contains(QRect(saved, frame.size())));
+        }
     }
 }

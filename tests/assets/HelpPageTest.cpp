@@ -55,7 +55,9 @@ TEST(HelpPage, LinksResolveToLocalFilesAndAnchors) {
     for (const QString& name : QDir(HelpDir()).entryList({"index*.html"}, QDir::Files)) {
         SCOPED_TRACE(name.toStdString());
         const QString html = ReadText(HelpDir() + name);
-        if (name != "index.html") EXPECT_EQ(Anchors(html), Anchors(english));
+        if (name != "index.html") {
+            EXPECT_EQ(Anchors(html), Anchors(english));
+        }
         const QStringList targets = LinkTargets(html);
         ASSERT_FALSE(targets.isEmpty());
         for (const QString& target : targets) {

@@ -1,9 +1,10 @@
 // The three shipped sound cues: well-formed 16-bit mono PCM, short, clean at both ends, never
-// clipped, and accepted by the SDL loader the game plays them with.
+// clipped, and accepted by the wave player's decoder the game plays them with.
 #include "TestSupport.h"
 
+#include "platform/WavePlayer.h"
+
 #include <QFile>
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,18 +113,16 @@ TEST_P(ShippedWave, FadesInAndOutAndStaysBelowMinusSixDb) {
     EXPECT_GT(peak, -24.0) << "barely audible";
 }
 
-TEST_P(ShippedWave, LoadsThroughSdl) {
-    QByteArray file = ReadCue(GetParam());
-    ASSERT_FALSE(file.isEmpty());
-    SDL_AudioSpec spec{};
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    SDL_RWops* rw = SDL_RWFromConstMem(file.constData(), int(file.size()));
-    ASSERT_NE(SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length), nullptr) << SDL_GetError();
-    EXPECT_EQ(spec.format, AUDIO_S16LSB);
-    EXPECT_EQ(spec.channels, 1);
-    EXPECT_GT(length, 0u);
-    SDL_FreeWAV(buffer);
+// Through the sound module, as the game plays it: every sample reaches the device's format
+// (16-bit stereo at 44.1 kHz, 4 bytes a frame).
+TEST_P(ShippedWave, DecodesForTheDevice) {
+    const QByteArray file = ReadCue(GetParam());
+    const TWave wave = ParseWave(file);
+    ASSERT_EQ(wave.Error, "");
+    const std::vector<uint8_t> decoded =
+        WavePlayer::Decode(reinterpret_cast<const uint8_t*>(file.constData()), size_t(file.size()));
+    const double frames = double(wave.Samples.size()) * 44100 / wave.SampleRate;
+    EXPECT_NEAR(double(decoded.size()) / 4, frames, frames / 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cues, ShippedWave,

@@ -10,8 +10,9 @@ trap 'kill -9 $GAME_PID 2>/dev/null || true; kill $WM_PID 2>/dev/null || true; r
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 entry=share/applications/io.github.platterdash.Platterdash.desktop
-for f in lib/platterdash/Platterdash lib/platterdash/Sound/Score.wav lib/platterdash/Help/index.html \
-         "$entry" share/metainfo/io.github.platterdash.Platterdash.metainfo.xml \
+for f in lib/platterdash/Platterdash lib/platterdash/libplatterdash_audio.so \
+         lib/platterdash/Sound/Score.wav lib/platterdash/Help/index.html "$entry" \
+         share/metainfo/io.github.platterdash.Platterdash.metainfo.xml \
          share/man/man6/platterdash.6.gz share/doc/platterdash/copyright bin/platterdash; do
     [[ -e "$prefix/$f" ]] || fail "not installed: $f"
 done
@@ -26,6 +27,10 @@ expect_pixel 0 0 00C000
 expect_pixel 383 319 00C000
 [[ $(white_pixels 140 145 104 30) -gt 20 ]] || fail "no white title text"
 shot installed-title
+# A game loads the sound module from the installed game folder.
+play_from_title
+wait_until 3 game_maps "$prefix/lib/platterdash/libplatterdash_audio.so" ||
+    fail "no sound module loaded from the installed folder during a game"
 
 # It keeps its settings beside the installed executable.
 wmctrl -c Platterdash

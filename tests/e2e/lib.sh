@@ -36,11 +36,13 @@ start_wm() {
     fail "openbox did not start"
 }
 
-# Copies the built game (executable, Sound/, Help/, translations/) into $1, a folder of its own.
+# Copies the built game (executable, sound module, Sound/, Help/, translations/) into $2, a
+# folder of its own.
 install_copy() {
     local build=$1 dest=$2
     mkdir -p "$dest"
     cp "$build/Platterdash" "$dest/"
+    [[ -f "$build/libplatterdash_audio.so" ]] && cp "$build/libplatterdash_audio.so" "$dest/"
     [[ -d "$build/Sound" ]] && cp -r "$build/Sound" "$dest/"
     [[ -d "$build/Help" ]] && cp -r "$build/Help" "$dest/"
     [[ -d "$build/translations" ]] && cp -r "$build/translations" "$dest/"
@@ -62,6 +64,19 @@ start_game() {
     xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || true
     sleep 0.5
     locate_field
+}
+
+# From the title screen: Space shows the Ready screen, a click on it starts a game.
+play_from_title() {
+    xdotool key space
+    wait_until 3 eval '[[ $(white_pixels 160 145 64 30) -gt 10 ]]' || fail "no Ready screen"
+    click_field 200 300
+    expect_pixel 0 0 00E000
+}
+
+# Whether the game has the file $1 mapped (a shared library it loaded, for one).
+game_maps() {
+    grep -qF " $1" "/proc/$GAME_PID/maps"
 }
 
 # Finds the play field: the last 320 rows of the window's client area, below the menu bar.

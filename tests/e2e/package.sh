@@ -55,10 +55,11 @@ extra=$(awk '$1 == "Inst" && $2 != "platterdash" {print $2}' "$work/apt.log" | t
 [[ -z "$extra" ]] || fail "apt would also install: $extra(tools/setup-deps.sh test installs them)"
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" \
     >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt-get install"; }
-for f in /usr/games/platterdash "$game_dir/Platterdash" "$game_dir/Sound/Score.wav" \
-         "$game_dir/Help/index.html" /usr/share/applications/$app_id.desktop \
-         /usr/share/metainfo/$app_id.metainfo.xml /usr/share/man/man6/platterdash.6.gz \
-         /usr/share/doc/platterdash/copyright /usr/share/doc/platterdash/changelog.gz \
+for f in /usr/games/platterdash "$game_dir/Platterdash" "$game_dir/libplatterdash_audio.so" \
+         "$game_dir/Sound/Score.wav" "$game_dir/Help/index.html" \
+         /usr/share/applications/$app_id.desktop /usr/share/metainfo/$app_id.metainfo.xml \
+         /usr/share/man/man6/platterdash.6.gz /usr/share/doc/platterdash/copyright \
+         /usr/share/doc/platterdash/changelog.gz \
          /usr/share/icons/hicolor/48x48/apps/platterdash.png; do
     [[ -e "$f" ]] || fail "not installed: $f"
 done
@@ -97,7 +98,11 @@ class=$(xprop -id "$WID" WM_CLASS | sed 's/.*, "\(.*\)"$/\1/')
 [[ "$class" == Platterdash ]] || fail "window class $class, not Platterdash"
 [[ ! -e "$config" ]] || fail "the configuration folder exists before the first exit"
 
-# Sound off through the menu, then out through the menu.
+# A game loads the sound module from the game folder; the menu ends it. Sound off through the
+# menu, then out through the menu.
+play_from_title
+wait_until 3 game_maps "$game_dir/libplatterdash_audio.so" ||
+    fail "no sound module loaded from $game_dir during a game"
 menu g o p
 menu g x
 expect_exit

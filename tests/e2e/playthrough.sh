@@ -4,7 +4,8 @@
 # leaving), reads the status box, edits the options through the value dialog, flips the three
 # switches, moves the window and leaves through Game > Exit; the second start must find the
 # options, the window's place and the high score, then applies Default and leaves through the
-# close box. Settings.ini is checked byte for byte after each sitting.
+# close box. Settings.ini is checked byte for byte after each sitting. The sound module and
+# libSDL2 must not be mapped on the title screen, and must be once the game runs.
 # Run inside `xvfb-run -a`. Usage: playthrough.sh <build folder>
 source "$(dirname "$0")/lib.sh"
 build=$(cd "$1" && pwd)
@@ -80,6 +81,16 @@ mark_at() {
     [[ $(field_count $(($1 - 16)) $(($2 - 16)) 32 32 FFFFFF) -ge 8 ]]
 }
 
+# Whether the game has the sound module and libSDL2 mapped: loaded only once a game wants the
+# audio device.
+sound_mapped() {
+    grep -q '/libplatterdash_audio\.so$' "/proc/$GAME_PID/maps" &&
+        grep -q '/libSDL2[^/]*\.so[^/]*$' "/proc/$GAME_PID/maps"
+}
+nothing_of_sound_mapped() {
+    ! grep -q -E '/(libplatterdash_audio|libSDL2)[^/]*\.so[^/]*$' "/proc/$GAME_PID/maps"
+}
+
 forks_on_field() {
     field_shot
     [[ $(field_count 0 0 384 320 00FF00) -gt 10 ]]
@@ -99,6 +110,7 @@ expect_pixel 0 0 00C000
 expect_pixel 383 319 00C000
 [[ $(white_pixels 140 145 104 30) -gt 20 ]] || fail "no white title text"
 shot playthrough-01-title
+nothing_of_sound_mapped || complain "the sound module or libSDL2 is mapped on the title screen"
 status_box status-0
 
 xdotool key space
@@ -111,6 +123,7 @@ expect_pixel 0 0 00E000
 expect_pixel 30 30 00A000
 expect_pixel 30 10 00C000
 shot playthrough-03-table
+wait_until 3 sound_mapped || complain "the sound module and libSDL2 are not mapped during a game"
 
 # Three dishes, one at a time: each click takes a dish that stands alone, so it scores exactly
 # one point, and the next step draws the table without it. Dishes land at random, now and then

@@ -18,28 +18,6 @@
 
 namespace {
 
-// A mono 16-bit 44.1 kHz wave holding `frames` samples of one constant value, so the played
-// output tells which cue it came from.
-QByteArray MakeWave(int16_t level, int frames) {
-    QByteArray data;
-    auto u32 = [&](uint32_t v) { data.append(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { data.append(reinterpret_cast<const char*>(&v), 2); };
-    data.append("RIFF");
-    u32(uint32_t(36 + frames * 2));
-    data.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(44100);
-    u32(88200);
-    u16(2);
-    u16(16);
-    data.append("data");
-    u32(uint32_t(frames * 2));
-    for (int i = 0; i < frames; ++i) u16(uint16_t(level));
-    return data;
-}
-
 constexpr int16_t ScoreLevel = 1000, MissLevel = 2000, GameOverLevel = 3000;
 
 class SoundOutput : public ::testing::Environment {

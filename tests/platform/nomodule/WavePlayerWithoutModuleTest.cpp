@@ -1,0 +1,45 @@
+// The wave player when the sound module cannot be loaded: this program is built into a folder
+// of its own, where the module is never put, as in a game folder that lost it.
+#include "TestSupport.h"
+
+#include "platform/WavePlayer.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+// Every call stays silent and none fails, the game goes on as with sound off, and standard
+// error says once why there is no sound.
+TEST(WavePlayerWithoutModuleTest, PlaysSilentlyAndSaysSoOnce) {
+    const QString module = QCoreApplication::applicationDirPath() + "/libplatterdash_audio.so";
+    ASSERT_FALSE(QFile::exists(module));
+    QTemporaryDir dir;
+    for (const char* name : SoundFileNames) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(MakeWave(1000, 4410));
+    }
+    TGameSound sound(dir.path() + "/");
+    ASSERT_FALSE(sound.Buffers[scScore].empty());
+
+    testing::internal::CaptureStderr();
+    // As two games do: the device opens as each starts, cues play, it closes at the end.
+    for (int game = 0; game < 2; ++game) {
+        sound.OpenDevice();
+        sound.Play(scScore);
+        EXPECT_EQ(WavePlayer::QueuedBytes(), 0u);
+        sound.Play(scGameOver);
+        sound.CloseDeviceWhenQuiet();
+    }
+    const std::vector<uint8_t>& wave = sound.Buffers[scMiss];
+    EXPECT_FALSE(WavePlayer::Play(wave.data(), wave.size()));
+    EXPECT_TRUE(WavePlayer::Decode(wave.data(), wave.size()).empty());
+    QThread::msleep(200);
+    EXPECT_FALSE(WavePlayer::IsOpen());
+    EXPECT_EQ(WavePlayer::QueuedBytes(), 0u);
+    const QString said = QString::fromStdString(testing::internal::GetCapturedStderr());
+
+    EXPECT_EQ(said, "Playing without sound: " + module + " is missing\n");
+}
