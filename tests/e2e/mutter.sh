@@ -42,7 +42,8 @@ screenshot() {
     user_run /usr/bin/python3 "$home/mutter-remote.py" shot "$home/cast.png" >>"$work/remote.log" 2>&1 &&
         mv "$home/cast.png" "$1"
 }
-shot() { screenshot "$E2E_SHOTS/mutter-$1.png"; }
+# A picture for people to look at: one that could not be taken fails nothing.
+shot() { screenshot "$E2E_SHOTS/mutter-$1.png" || echo "note: no screenshot $1" >&2; }
 # Keys and the pointer through one remote desktop session that lasts the whole test, started
 # before the game so that its window meets a seat with a keyboard and a pointer. Opened for
 # reading and writing, the pipes never block the shell.

@@ -36,7 +36,8 @@ with_cursor=""
 screenshot() {
     user_run grim ${with_cursor:+-c} "$home/grim.png" && mv "$home/grim.png" "$1"
 }
-shot() { screenshot "$E2E_SHOTS/sway-$1.png"; }
+# A picture for people to look at: one that could not be taken fails nothing.
+shot() { screenshot "$E2E_SHOTS/sway-$1.png" || echo "note: no screenshot $1" >&2; }
 pointer() {
     user_run python3 "$home/vnc-pointer.py" "$runtime/vnc.sock" "$@" || fail "no pointer through wayvnc"
 }

@@ -24,6 +24,9 @@ begin_wayland_test() {
     chmod 755 "$work"
     spawned=() GAME_PID=""
     trap end_wayland_test EXIT
+    # A command that fails outside any check ends the test through `set -e`: say which.
+    set -E
+    trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
     home=$work/home runtime=$work/runtime
     mkdir -p "$home"
     mkdir -m 0700 "$runtime"

@@ -30,7 +30,8 @@ screenshot() {
     taken=$(ls "$shots"/*.png 2>/dev/null | head -1)
     [[ -n "$taken" ]] && mv "$taken" "$1"
 }
-shot() { screenshot "$E2E_SHOTS/wayland-$1.png"; }
+# A picture for people to look at: one that could not be taken fails nothing.
+shot() { screenshot "$E2E_SHOTS/wayland-$1.png" || echo "note: no screenshot $1" >&2; }
 
 # --- No settings file: the title, then SIGTERM.
 start_wayland_game
