@@ -61,6 +61,12 @@ start_game() {
         sleep 0.1
     done
     [[ -n "$WID" ]] || fail "no game window"
+    activate_window "$WID"
+}
+
+# Makes window $1 the active one and the one the helpers below look at (WID, FX, FY).
+activate_window() {
+    WID=$1
     xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || true
     sleep 0.5
     locate_field

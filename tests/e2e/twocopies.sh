@@ -29,14 +29,7 @@ start_both() {
     B_PID=$!
     wait_until 10 other_window >/dev/null || fail "no window of the second copy"
     B_WID=$(other_window)
-    activate "$B_WID"
-}
-
-activate() {
-    WID=$1
-    xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || true
-    sleep 0.5
-    locate_field
+    activate_window "$B_WID"
 }
 
 # Plays a game in the active copy and takes $1 dishes, then moves the pointer off the table.
@@ -97,7 +90,7 @@ expect_high_score 2 "after both closed at once"
 
 # --- A clears the high score; B, which made no new one, closes after it: the clear stands. ---
 start_both
-activate "$A_WID"
+activate_window "$A_WID"
 menu g c
 expect_window '^Clear$'
 xdotool key Return
