@@ -220,13 +220,13 @@ void TGameForm::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) RetranslateUi();
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) ApplicationDeactivate();
     if (event->type() == QEvent::WindowStateChange) timer.Wake();
-    if (event->type() == QEvent::LanguageChange) UpdateFieldTexts();
 }
 
 void TGameForm::RetranslateUi() {
     Application->SetTitle(TitleText());
     setWindowTitle(TitleText());
     for (const auto& [action, caption] : captions) action->setText(tr(caption));
+    UpdateFieldTexts();
     GameSystem->RedrawBanner();
     timer.Wake();
 }

@@ -95,8 +95,8 @@ private:
     // Gives a menu item or a menu's own action the translation of `caption`, now and at every
     // change of language.
     void SetCaption(QAction* action, const char* caption);
-    // Every text of the window in the language now in force: the title, the menus and the
-    // banner on the field.
+    // Every text of the window in the language now in force: the title, the menus, the play
+    // field's accessible texts and the banner on the field.
     void RetranslateUi();
 
     // Event handlers.
