@@ -1,6 +1,7 @@
 // The main window: construction, teardown and the window's events.
 #include "app/GameForm.h"
 
+#include "app/FramePlacer.h"
 #include "app/KeyCodes.h"
 #include "app/PlayField.h"
 #include "platform/Application.h"
@@ -15,7 +16,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QWindow>
 #include <chrono>
 #include <stdexcept>
 
@@ -67,10 +67,11 @@ QString TGameForm::FieldDescription() {
     return QString();
 }
 
-TGameForm::TGameForm(std::unique_ptr<TGameSound> sound, QWidget* parent)
-    : QMainWindow(parent), sprites(SpriteSize, SpriteSize), game(std::move(sound)),
-      clock(SteadyMilliseconds), timer(
-                                     true, [this] { GameTimerTimer(); }, PacingInterval) {
+TGameForm::TGameForm(std::unique_ptr<TGameSound> sound, TSettingsFile settings)
+    : sprites(SpriteSize, SpriteSize), game(std::move(sound)), settings(std::move(settings)),
+      clock(SteadyMilliseconds), framePlacer(new TFramePlacer(this)),
+      timer(
+          true, [this] { GameTimerTimer(); }, PacingInterval) {
     // A fixed frame with no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -87,22 +88,12 @@ TGameForm::TGameForm(std::unique_ptr<TGameSound> sound, QWidget* parent)
     // The play field is the whole client area below the menu bar, whatever the screen's
     // density.
     playField = new TPlayField(this);
-    playField->OnPaint = [] { GameScreen->Present(); };
-    playField->OnMouseDown = [this](QMouseEvent* e) {
-        timer.Wake();
-        if (e->button() == Qt::LeftButton && !SenseMouseUp())
-            GameSystem->Click(e->position().toPoint().x(), e->position().toPoint().y());
-    };
-    playField->OnMouseUp = [this](QMouseEvent* e) {
-        timer.Wake();
-        if (e->button() == Qt::LeftButton && SenseMouseUp())
-            GameSystem->Click(e->position().toPoint().x(), e->position().toPoint().y());
-    };
+    connect(playField, &TPlayField::paintRequested, this, [] { GameScreen->Present(); });
+    connect(playField, &TPlayField::mousePressed, this, &TGameForm::FormMouseDown);
+    connect(playField, &TPlayField::mouseReleased, this, &TGameForm::FormMouseUp);
     setCentralWidget(playField);
     playField->setFocus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    framePlacer.setInterval(20);
-    connect(&framePlacer, &QTimer::timeout, this, &TGameForm::PlaceFrame);
 
     Randomize();
     Application->SetTitle(TitleText());
@@ -122,13 +113,31 @@ TGameForm::TGameForm(std::unique_ptr<TGameSound> sound, QWidget* parent)
 }
 
 TGameForm::~TGameForm() {
+    EndSession();
+    GameSystem->OnModeChange = nullptr;
+}
+
+void TGameForm::EndSession() {
+    if (sessionEnded) return;
+    sessionEnded = true;
     // A game still running ends without a result.
     GameSystem->SetMode(gmClosing);
     SaveSettings();
     // While waiting, a step the thread has already queued still runs, finding every object alive.
     timer.Terminate();
     timer.WaitFor();
-    GameSystem->OnModeChange = nullptr;
+}
+
+void TGameForm::FormMouseDown(QMouseEvent* event) {
+    timer.Wake();
+    if (event->button() == Qt::LeftButton && !SenseMouseUp())
+        GameSystem->Click(event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+void TGameForm::FormMouseUp(QMouseEvent* event) {
+    timer.Wake();
+    if (event->button() == Qt::LeftButton && SenseMouseUp())
+        GameSystem->Click(event->position().toPoint().x(), event->position().toPoint().y());
 }
 
 QAction* TGameForm::AddCommand(QMenu* menu, const char* name, const char* caption,
@@ -241,23 +250,7 @@ void TGameForm::closeEvent(QCloseEvent* event) {
 void TGameForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     timer.Wake();
-    if (pendingLeft) framePlacer.start();
-}
-
-void TGameForm::PlaceFrame() {
-    // The window manager frames (and places) the window a moment after it is shown; until then
-    // the frame is unknown. Without a window manager no frame ever comes, and the client area
-    // already stands where the frame would: after a second of waiting there is nothing left to
-    // do but apply a lone left edge.
-    const bool framed = windowHandle() != nullptr && !windowHandle()->frameMargins().isNull();
-    if (!framed && ++placerTicks < 50) return;
-    framePlacer.stop();
-    if (pendingLeft && (framed || !pendingTop)) {
-        const QPoint target(*pendingLeft, pendingTop.value_or(y()));
-        if (pos() != target) move(target);
-    }
-    pendingLeft.reset();
-    pendingTop.reset();
+    framePlacer->WindowShown();
 }
 
 void TGameForm::keyPressEvent(QKeyEvent* event) {

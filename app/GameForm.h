@@ -3,16 +3,15 @@
 #pragma once
 
 #include "app/GameTimer.h"
-#include "app/SettingsValue.h"
-#include "app/ValueDialog.h"
 #include "game/Game.h"
+#include "game/StepPacer.h"
 #include "platform/ImageList.h"
+#include "settings/SettingsFile.h"
 
 #include <QMainWindow>
 #include <QPoint>
 #include <QRect>
 #include <QString>
-#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,19 +21,29 @@
 
 class QAction;
 class QMenu;
+class TFramePlacer;
 class THelpViewer;
+class TLanguageDialog;
 class TPlayField;
+class TValueDialog;
 
 class TGameForm : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Builds the game and wires it to the window, loads the settings, enters the title and,
-    // as its last act, starts the pacing. `sound` stands in for the real cues (tests).
-    explicit TGameForm(std::unique_ptr<TGameSound> sound = nullptr, QWidget* parent = nullptr);
-    // Enters the closing mode, saves the settings and stops the pacing; then the members go in
-    // the reverse order of their declaration: the pacing thread, the dialog, the game.
+    // Builds the game and wires it to the window, loads the settings from `settings`, enters
+    // the title and, as its last act, starts the pacing. `sound` stands in for the real cues
+    // (tests).
+    explicit TGameForm(std::unique_ptr<TGameSound> sound = nullptr,
+                       TSettingsFile settings = TSettingsFile());
+    // Ends the session (EndSession) unless that is done; then the members go in the reverse
+    // order of their declaration: the pacing thread, the game; the dialogs go with the window.
     ~TGameForm() override;
+
+    // Enters the closing mode, saves the settings and stops the pacing, once: from the
+    // destructor, or earlier when the system ends the program and the destructor may never run
+    // (the end of a Windows session). The window stays until it is destroyed.
+    void EndSession();
 
     // The fixed texts the player reads; the tips and about boxes show the last two.
     static QString TitleText();
@@ -100,6 +109,8 @@ private:
     void RetranslateUi();
 
     // Event handlers.
+    void FormMouseDown(QMouseEvent* event);
+    void FormMouseUp(QMouseEvent* event);
     void ApplicationDeactivate();
     void GameSystemModeChange();
     // The play field's accessible name and description, for the current mode and language;
@@ -109,14 +120,12 @@ private:
     bool PointerOnField() const;
     // Whether any unit on the field will still draw.
     static bool AnyUnitAlive();
-    // Moves the frame to a restored position once the window manager has framed the window.
-    void PlaceFrame();
 
-    // Menu commands.
+private Q_SLOTS:
+    // The menu commands, one slot each; AddCommand connects an item to its slot.
     void NewGame();
     void ShowStatus();
     void ClearHighScore();
-    void EditNumberOption(const TNumberOption& option);
     void EditForkCount() { EditNumberOption(ForkCountOption); }
     void EditDishCount() { EditNumberOption(DishCountOption); }
     void EditSpeed() { EditNumberOption(SpeedOption); }
@@ -126,11 +135,15 @@ private:
     void ConfirmDefaults();
     void Exit();
     void ShowHelp();
-    // The game's own viewer, for a page no program on the desktop took.
-    void ShowHelpViewer(const QString& path);
     void ShowTips();
     void ShowAbout();
     void ChooseLanguage();
+
+private:
+    // A number option in the value dialog, kept in its range.
+    void EditNumberOption(const TNumberOption& option);
+    // The game's own viewer, for a page no program on the desktop took.
+    void ShowHelpViewer();
 
     // The settings file.
     void LoadSettings();
@@ -141,11 +154,13 @@ private:
 
     TImageList sprites;
     TGame game;
-    // Built when a number option is first edited, not at start: the title screen need not
-    // carry its widgets.
-    std::unique_ptr<TValueDialog> valueDialog;
+    TSettingsFile settings;
     TPlayField* playField = nullptr;
-    THelpViewer* helpViewer = nullptr; // built when first needed
+    // The dialogs, children of this window (so transient for it and gone with it), each built
+    // when first wanted, not at start: the title screen need not carry their widgets.
+    TValueDialog* valueDialog = nullptr;
+    THelpViewer* helpViewer = nullptr;
+    TLanguageDialog* languageDialog = nullptr;
     QMenu* gameMenu = nullptr;
     QMenu* optionsMenu = nullptr;
     QMenu* helpMenu = nullptr;
@@ -163,18 +178,12 @@ private:
     // The language the player chose in this session (Languages.h), written at exit; nothing when
     // the player made no choice, so the file keeps what it holds.
     std::optional<QString> chosenLanguage;
-    // The high score the settings file held when it was loaded (none when it held no value
-    // that loads), against which saving tells another copy's new high score from this one's.
-    std::optional<int32_t> loadedHighScore;
     std::function<uint32_t()> clock;
     TStepPacer pacer;
+    bool sessionEnded = false;
 
-    // A restored frame position still to be applied, and the timer that waits for the frame.
-    // Without a top edge the window keeps the one the system gives it.
-    std::optional<int32_t> pendingLeft;
-    std::optional<int32_t> pendingTop;
-    QTimer framePlacer;
-    int placerTicks = 0;
+    // Applies a restored frame position once the window manager has framed the window.
+    TFramePlacer* framePlacer = nullptr;
     // The frame position the settings file held when the window opened, whether or not it was
     // restored: saved again where the window system cannot tell where the window is.
     std::optional<QPoint> loadedPosition;

@@ -5,6 +5,7 @@
 #include "app/LanguageDialog.h"
 #include "app/Languages.h"
 #include "app/MessageBox.h"
+#include "app/ValueDialog.h"
 #include "platform/Application.h"
 #include "platform/Convert.h"
 #include "platform/Documents.h"
@@ -40,14 +41,18 @@ const TGameForm::TNumberOption TGameForm::SpeedOption = {
 void TGameForm::NewGame() { GameSystem->SetMode(gmReady); }
 
 void TGameForm::ShowStatus() {
-    MessageBox(tr("High-Score: %1").arg(GameSystem->HighScore), tr("Status"),
-               MB_OK + MB_ICONINFORMATION);
+    TMessageBox::Show(tr("High-Score: %1").arg(GameSystem->HighScore), tr("Status"),
+                      TMessageBox::mbOk + TMessageBox::mbIconInformation);
 }
 
 void TGameForm::ClearHighScore() {
-    if (MessageBox(tr("Clearing high-score.\r\n\r\nSure?"), tr("Clear"),
-                   MB_OKCANCEL + MB_ICONQUESTION) == IDOK)
+    if (TMessageBox::Show(tr("Clearing high-score.\r\n\r\nSure?"), tr("Clear"),
+                          TMessageBox::mbOkCancel + TMessageBox::mbIconQuestion) ==
+        TMessageBox::idOk) {
         GameSystem->HighScore = 0;
+        // The result screen states the high score to a screen reader.
+        UpdateFieldTexts();
+    }
 }
 
 void TGameForm::EditNumberOption(const TNumberOption& option) {
@@ -55,7 +60,7 @@ void TGameForm::EditNumberOption(const TNumberOption& option) {
     QString text = QString::number(current);
     // Plain arg(): the range's digits are ASCII in every language.
     const QString prompt = tr(option.Prompt).arg(option.Range.Low).arg(option.Range.High);
-    if (!valueDialog) valueDialog = std::make_unique<TValueDialog>();
+    if (valueDialog == nullptr) valueDialog = new TValueDialog(this);
     if (valueDialog->InputValue(tr(option.Caption), prompt, text)) {
         // Text that is no number keeps the current value, which is then pulled into range too.
         int32_t value = current;
@@ -82,42 +87,52 @@ void TGameForm::TogglePlaySound() {
 }
 
 void TGameForm::ConfirmDefaults() {
-    if (MessageBox(tr("Applying default settings.\r\n\r\nHigh-score will be cleared.\r\n\r\nSure?"),
-                   tr("Default"), MB_OKCANCEL + MB_ICONQUESTION) == IDOK)
+    if (TMessageBox::Show(
+            tr("Applying default settings.\r\n\r\nHigh-score will be cleared.\r\n\r\nSure?"),
+            tr("Default"),
+            TMessageBox::mbOkCancel + TMessageBox::mbIconQuestion) == TMessageBox::idOk) {
         ApplyDefaults();
+        UpdateFieldTexts();
+    }
 }
 
 void TGameForm::Exit() { close(); }
 
 void TGameForm::ShowHelp() {
-    if (MessageBox(tr("Opening HTML help file.\r\n\r\nSure?"), tr("Help"),
-                   MB_OKCANCEL + MB_ICONQUESTION) != IDOK)
+    if (TMessageBox::Show(tr("Opening HTML help file.\r\n\r\nSure?"), tr("Help"),
+                          TMessageBox::mbOkCancel + TMessageBox::mbIconQuestion) !=
+        TMessageBox::idOk)
         return;
     // A page that is missing or cannot be read is reported, whoever was to show it.
     const QString path = HelpFileName();
     QFile page(path);
     if (!QFileInfo(path).isFile() || !page.open(QIODevice::ReadOnly)) {
-        MessageBox(tr("Failed to open help file: %1").arg(path), Application->Title(),
-                   MB_OK + MB_ICONWARNING);
+        TMessageBox::Show(tr("Failed to open help file: %1").arg(path), Application->Title(),
+                          TMessageBox::mbOk + TMessageBox::mbIconWarning);
         return;
     }
     // Where the desktop has no program for the page, the game shows it itself.
-    OpenDocument(path, this, [this, path] { ShowHelpViewer(path); });
+    OpenDocument(path, this, [this] { ShowHelpViewer(); });
 }
 
-void TGameForm::ShowHelpViewer(const QString& path) {
-    if (helpViewer == nullptr) helpViewer = new THelpViewer(this);
-    helpViewer->ShowPage(path);
+void TGameForm::ShowHelpViewer() {
+    // The viewer follows the language in use, as the page chosen here does.
+    if (helpViewer == nullptr) helpViewer = new THelpViewer(HelpFileName, this);
+    helpViewer->ShowPage();
 }
 
-void TGameForm::ShowTips() { MessageBox(TipsText(), tr("Tips"), MB_OK + MB_ICONINFORMATION); }
+void TGameForm::ShowTips() {
+    TMessageBox::Show(TipsText(), tr("Tips"), TMessageBox::mbOk + TMessageBox::mbIconInformation);
+}
 
-void TGameForm::ShowAbout() { MessageBox(AboutText(), tr("About"), MB_OK + MB_ICONINFORMATION); }
+void TGameForm::ShowAbout() {
+    TMessageBox::Show(AboutText(), tr("About"), TMessageBox::mbOk + TMessageBox::mbIconInformation);
+}
 
 void TGameForm::ChooseLanguage() {
-    TLanguageDialog dialog(this);
+    if (languageDialog == nullptr) languageDialog = new TLanguageDialog(this);
     const std::optional<QString> choice =
-        dialog.ChooseLanguage(chosenLanguage.value_or(LoadLanguageSetting()));
+        languageDialog->ChooseLanguage(chosenLanguage.value_or(settings.Load().Language));
     if (!choice) return;
     chosenLanguage = *choice;
     UseLanguage(LanguageForSetting(*choice));

@@ -1,4 +1,4 @@
-// The pacing thread and the step rule.
+// The pacing thread.
 #include "app/GameTimer.h"
 
 #include "app/GameApplication.h"
@@ -101,17 +101,4 @@ void TGameTimer::DoTimer() {
         Terminate();
         ShowException(QString());
     }
-}
-
-bool TStepPacer::StepDue(uint32_t now, int32_t speed) {
-    const uint32_t ms = speed > 0 ? uint32_t(speed) : 0;
-    if (!Started) {
-        LastStepTime = now - ms;
-        Started = true;
-    }
-    if (now - LastStepTime < ms) return false;
-    // The remainder of the stored reference itself keeps steps on the Speed grid.
-    const uint32_t r = ms != 0 ? LastStepTime % ms : 0;
-    LastStepTime = now - r;
-    return true;
 }

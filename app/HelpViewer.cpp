@@ -1,6 +1,7 @@
 // The game's own help viewer.
 #include "app/HelpViewer.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
@@ -15,7 +16,8 @@ constexpr QSize ViewerSize(640, 600);
 
 } // namespace
 
-THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent), browser(new QTextBrowser(this)) {
+THelpViewer::THelpViewer(std::function<QString()> page, QWidget* parent)
+    : QDialog(parent), page(std::move(page)), browser(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("helpViewer"));
     // A window beside the game rather than a dialog over it: resizable, with every button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -30,8 +32,21 @@ THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent), browser(new QTextBr
     resize(size);
 }
 
-void THelpViewer::ShowPage(const QString& path) {
-    const QUrl url = QUrl::fromLocalFile(path);
+void THelpViewer::ShowPage() {
+    Load();
+    show();
+    raise();
+    activateWindow();
+}
+
+void THelpViewer::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // Once built, the viewer shows the page in the new language, shown or not.
+    if (event->type() == QEvent::LanguageChange) Load();
+}
+
+void THelpViewer::Load() {
+    const QUrl url = QUrl::fromLocalFile(page());
     if (browser->source() == url)
         browser->reload();
     else
@@ -39,7 +54,4 @@ void THelpViewer::ShowPage(const QString& path) {
     browser->verticalScrollBar()->setValue(0);
     const QString title = browser->documentTitle();
     setWindowTitle(title.isEmpty() ? tr("Help") : title);
-    show();
-    raise();
-    activateWindow();
 }

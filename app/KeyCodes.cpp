@@ -8,8 +8,8 @@
 uint16_t VirtualKeyOf(const QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return VK_RETURN;
-    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_Enter: return vkReturn;
+    case Qt::Key_Space: return vkSpace;
     default: return 0;
     }
 }

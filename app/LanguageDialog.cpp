@@ -4,6 +4,7 @@
 #include "app/Languages.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QListWidget>
 #include <QVBoxLayout>
 
@@ -17,17 +18,17 @@ TLanguageDialog::TLanguageDialog(QWidget* parent)
     setObjectName(QStringLiteral("languageDialog"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(tr("Language"));
 
     languageList->setObjectName(QStringLiteral("languageList"));
     auto addRow = [this](const QString& name, const QString& setting) {
         auto* row = new QListWidgetItem(name, languageList);
         row->setData(SettingRole, setting);
     };
-    addRow(tr("System language"), QString());
+    addRow(QString(), QString());
     // English first among the languages: the one every player can fall back on.
     addRow(QStringLiteral("English"), QStringLiteral("en"));
     for (const TLanguage& language : ShippedLanguages()) addRow(language.Name, language.Code);
+    RetranslateUi();
     // Every row in view, none cut off: a name in another script may stand taller.
     int rows = 0;
     for (int i = 0; i < languageList->count(); ++i) rows += languageList->sizeHintForRow(i);
@@ -44,6 +45,16 @@ TLanguageDialog::TLanguageDialog(QWidget* parent)
     layout->addWidget(languageList);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TLanguageDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
+}
+
+void TLanguageDialog::RetranslateUi() {
+    setWindowTitle(tr("Language"));
+    languageList->item(0)->setText(tr("System language"));
 }
 
 std::optional<QString> TLanguageDialog::ChooseLanguage(const QString& setting) {

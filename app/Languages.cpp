@@ -1,33 +1,31 @@
 // The shipped languages, the choice among them and the translators in force.
 #include "app/Languages.h"
 
-#include "app/SettingsLocation.h"
-#include "app/SettingsValue.h"
 #include "platform/Application.h"
-#include "platform/IniFile.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 
 namespace {
 
-constexpr std::string_view LanguageKey = "Language";
 // The setting that asks for English whatever the desktop's language.
 const QString EnglishSetting = QStringLiteral("en");
 
-// The translators in force, owned by the application; none before the first UseLanguage.
-QTranslator* gameTranslator = nullptr;
-QTranslator* qtTranslator = nullptr;
+// The translators in force, owned by the application object they were installed in, and gone
+// with it: a later application object gets new ones. None before the first UseLanguage.
+QPointer<QTranslator> gameTranslator;
+QPointer<QTranslator> qtTranslator;
 QString languageInUse;
 QString translationsDir;
 
 // Takes `translator` out of the application and loads `file` into it; installs it again only
 // when the file loaded, so a missing or damaged one leaves its texts in English.
-bool Reload(QTranslator*& translator, const QString& file) {
-    if (translator == nullptr) translator = new QTranslator(QCoreApplication::instance());
+bool Reload(QPointer<QTranslator>& translator, const QString& file) {
+    if (translator.isNull()) translator = new QTranslator(QCoreApplication::instance());
     QCoreApplication::removeTranslator(translator);
     // Loading an empty name empties the translator.
     if (file.isEmpty() || !translator->load(file)) {
@@ -113,21 +111,4 @@ QString TranslationsDir() {
 
 void SetTranslationsDir(const QString& folder) {
     translationsDir = folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
-}
-
-QString ReadLanguageEntry(const TMemIniFile& ini) {
-    return QString::fromStdString(ini.ReadString(SettingsSection, LanguageKey, std::string_view()));
-}
-
-void WriteLanguageEntry(TMemIniFile& ini, const QString& code) {
-    ini.WriteString(SettingsSection, LanguageKey, code.toStdString());
-}
-
-QString LoadLanguageSetting() {
-    try {
-        TMemIniFile ini(SettingsFiles().Load);
-        return ini.Load() ? ReadLanguageEntry(ini) : QString();
-    } catch (...) {
-        return QString();
-    }
 }

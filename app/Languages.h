@@ -6,8 +6,6 @@
 #include <QStringList>
 #include <vector>
 
-class TMemIniFile;
-
 // A translation the game ships besides English, the language of its sources.
 struct TLanguage {
     QString Code; // as in the file names: "de", "pt_BR", "zh_CN"
@@ -37,10 +35,3 @@ QString LanguageInUse();
 // The folder of the game's translations: translations/ beside the executable unless set.
 QString TranslationsDir();
 void SetTranslationsDir(const QString& folder);
-
-// Where the choice is kept: the [Settings] section's own Language key, beside the Values entry.
-// An empty value (or none) means the desktop's language.
-QString ReadLanguageEntry(const TMemIniFile& ini);
-void WriteLanguageEntry(TMemIniFile& ini, const QString& code);
-// The setting in the settings file the game reads at start; empty when there is none.
-QString LoadLanguageSetting();

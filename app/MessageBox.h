@@ -1,16 +1,23 @@
-// Modal message boxes with the classic flags and results.
+// Modal message boxes with the classic flags and results, named apart from the Windows headers'
+// macros (MB_OK, IDOK, ...) and keeping their values.
 #pragma once
 
 #include <QString>
 
-constexpr int MB_OK = 0x00;
-constexpr int MB_OKCANCEL = 0x01;
-constexpr int MB_ICONQUESTION = 0x20;
-constexpr int MB_ICONWARNING = 0x30;
-constexpr int MB_ICONINFORMATION = 0x40;
-constexpr int IDOK = 1;
-constexpr int IDCANCEL = 2;
+class TMessageBox {
+public:
+    // The buttons (low four bits) and the icon (next four bits), added or or-ed together.
+    enum TFlags : int {
+        mbOk = 0x00,
+        mbOkCancel = 0x01,
+        mbIconQuestion = 0x20,
+        mbIconWarning = 0x30,
+        mbIconInformation = 0x40,
+    };
+    // The button pressed.
+    enum TResult : int { idOk = 1, idCancel = 2 };
 
-// Shows a modal box over the application's windows and returns the button pressed: IDOK, or
-// IDCANCEL for Cancel, Esc and the close box. Line breaks in the text may be CR LF.
-int MessageBox(const QString& text, const QString& caption, int flags);
+    // Shows a modal box over the application's windows and returns the button pressed: idOk,
+    // or idCancel for Cancel, Esc and the close box. Line breaks in the text may be CR LF.
+    static TResult Show(const QString& text, const QString& caption, int flags);
+};

@@ -31,40 +31,36 @@ TPlayField::TPlayField(QWidget* parent) : QWidget(parent) {
 }
 
 void TPlayField::CopyRect(const TRect& dest, const TBitmap& bitmap, const TRect& source) {
-    if (FPainter == nullptr) {
+    if (painter == nullptr) {
         repaint(QRect(dest.Left, dest.Top, dest.Width(), dest.Height()));
         return;
     }
     // Logical pixels 1:1; on a scaled screen each is drawn as a block of device pixels by
     // nearest-neighbour sampling (no smoothing hint is ever set), so the picture stays crisp.
-    FPainter->drawImage(QRect(dest.Left, dest.Top, dest.Width(), dest.Height()), bitmap.Image(),
-                        QRect(source.Left, source.Top, source.Width(), source.Height()));
+    painter->drawImage(QRect(dest.Left, dest.Top, dest.Width(), dest.Height()), bitmap.Image(),
+                       QRect(source.Left, source.Top, source.Width(), source.Height()));
 }
 
 void TPlayField::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    FPainter = &painter;
+    QPainter open(this);
+    open.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter = &open;
     // The painter must not outlive this event, even when the handler fails.
     struct Reset {
         QPainter*& p;
         ~Reset() { p = nullptr; }
-    } reset{FPainter};
-    if (OnPaint) OnPaint();
+    } reset{painter};
+    Q_EMIT paintRequested();
 }
 
-void TPlayField::mousePressEvent(QMouseEvent* event) {
-    if (OnMouseDown) OnMouseDown(event);
-}
+void TPlayField::mousePressEvent(QMouseEvent* event) { Q_EMIT mousePressed(event); }
 
-void TPlayField::mouseReleaseEvent(QMouseEvent* event) {
-    if (OnMouseUp) OnMouseUp(event);
-}
+void TPlayField::mouseReleaseEvent(QMouseEvent* event) { Q_EMIT mouseReleased(event); }
 
 void TPlayField::focusInEvent(QFocusEvent*) {}
 
 void TPlayField::focusOutEvent(QFocusEvent*) {}
 
-void TPlayField::enterEvent(QEnterEvent*) { FPointerInside = true; }
+void TPlayField::enterEvent(QEnterEvent*) { pointerInside = true; }
 
-void TPlayField::leaveEvent(QEvent*) { FPointerInside = false; }
+void TPlayField::leaveEvent(QEvent*) { pointerInside = false; }

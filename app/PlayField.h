@@ -6,7 +6,6 @@
 #include "view/GameScreen.h"
 
 #include <QWidget>
-#include <functional>
 
 class QPainter;
 
@@ -21,11 +20,14 @@ public:
     void CopyRect(const TRect& dest, const TBitmap& bitmap, const TRect& source) override;
 
     // Whether the pointer was last seen inside the widget, from its own enter and leave events.
-    bool PointerInside() const { return FPointerInside; }
+    bool PointerInside() const { return pointerInside; }
 
-    std::function<void()> OnPaint;
-    std::function<void(QMouseEvent*)> OnMouseDown;
-    std::function<void(QMouseEvent*)> OnMouseUp;
+Q_SIGNALS:
+    // Inside the paint event: whoever owns the picture presents it now (CopyRect draws it).
+    void paintRequested();
+    // A mouse button went down or came up over the field.
+    void mousePressed(QMouseEvent* event);
+    void mouseReleased(QMouseEvent* event);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,6 +40,6 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    QPainter* FPainter = nullptr; // open only during paintEvent
-    bool FPointerInside = false;
+    QPainter* painter = nullptr; // open only during paintEvent
+    bool pointerInside = false;
 };

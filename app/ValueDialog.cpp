@@ -1,6 +1,8 @@
 // The program's one modal dialog: a prompt, a single-line edit box, OK and Cancel.
 #include "app/ValueDialog.h"
 
+#include "app/FramePlacer.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,7 +10,7 @@
 #include <QRect>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QWindow>
+#include <QValidator>
 #include <algorithm>
 
 namespace {
@@ -21,19 +23,31 @@ QRect DesignRect(int left, int top, int width, int height) {
     return QRect(Scaled(left), Scaled(top), Scaled(width), Scaled(height));
 }
 
+// Arabic, Japanese and Chinese keyboards type their own digits (Arabic-Indic, full-width); the
+// edit box shows them as the ASCII digits every caller converts. Anything else stays as typed.
+class TAsciiDigits : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override {
+        for (QChar& c : input)
+            if (c.unicode() > 0x7F && c.isDigit()) c = QChar(u'0' + c.digitValue());
+        return Acceptable;
+    }
+};
+
 } // namespace
 
 TValueDialog::TValueDialog(QWidget* parent)
     : QDialog(parent), okButton(new QPushButton(this)), cancelButton(new QPushButton(this)),
-      promptLabel(new QLabel(this)), valueEdit(new QLineEdit(this)) {
+      promptLabel(new QLabel(this)), valueEdit(new QLineEdit(this)),
+      framePlacer(new TFramePlacer(this)) {
     // A dialog frame: a title and a close box, neither resizable nor minimisable.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     QFont font = this->font();
     font.setPointSize(9);
     setFont(font);
-    framePlacer.setInterval(20);
-    connect(&framePlacer, &QTimer::timeout, this, &TValueDialog::PlaceFrame);
 
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setDefault(true);
@@ -51,6 +65,7 @@ TValueDialog::TValueDialog(QWidget* parent)
     promptLabel->setBuddy(valueEdit);
 
     valueEdit->setObjectName(QStringLiteral("valueEdit"));
+    valueEdit->setValidator(new TAsciiDigits(valueEdit));
 
     setTabOrder(okButton, cancelButton);
     setTabOrder(cancelButton, valueEdit);
@@ -123,6 +138,10 @@ void TValueDialog::Arrange() {
     place(promptLabel, QRect(promptDesign.topLeft(), QSize(promptWidth, promptHeight)));
     place(valueEdit, QRect(editDesign.topLeft() + QPoint(0, taller),
                            QSize(editDesign.width() + wider, editDesign.height())));
+    // A number is left-to-right text, which an edit box would put at the left even in a
+    // right-to-left form: it starts where the line starts, as the prompt does.
+    valueEdit->setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft) |
+                            Qt::AlignAbsolute | Qt::AlignVCenter);
     setFixedSize(form);
 }
 
@@ -141,7 +160,7 @@ bool TValueDialog::InputValue(const QString& caption, const QString& prompt, QSt
         // for a window manager that placed the client area there after all.
         destroy();
         move(*lastFramePosition);
-        pendingFramePosition = lastFramePosition;
+        framePlacer->Plan(lastFramePosition->x(), lastFramePosition->y());
     }
     const bool accepted = exec() == QDialog::Accepted;
     if (accepted) value = valueEdit->text();
@@ -151,28 +170,15 @@ bool TValueDialog::InputValue(const QString& caption, const QString& prompt, QSt
 void TValueDialog::done(int result) {
     // Still shown, so the frame is known; closed before it was checked, it belongs where it
     // was meant to stand.
-    framePlacer.stop();
-    lastFramePosition = pendingFramePosition.value_or(pos());
-    pendingFramePosition.reset();
+    lastFramePosition = framePlacer->Target().value_or(pos());
+    framePlacer->Cancel();
     QDialog::done(result);
 }
 
 void TValueDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FormShow();
-    if (pendingFramePosition) {
-        placerTicks = 0;
-        framePlacer.start();
-    }
-}
-
-void TValueDialog::PlaceFrame() {
-    // Without a window manager no frame ever comes: after a second there is nothing to check.
-    const bool framed = windowHandle() != nullptr && !windowHandle()->frameMargins().isNull();
-    if (!framed && ++placerTicks < 50) return;
-    framePlacer.stop();
-    if (framed && pos() != *pendingFramePosition) move(*pendingFramePosition);
-    pendingFramePosition.reset();
+    framePlacer->WindowShown();
 }
 
 void TValueDialog::FormShow() {

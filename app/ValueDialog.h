@@ -3,20 +3,21 @@
 
 #include <QDialog>
 #include <QPoint>
-#include <QTimer>
 #include <optional>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TFramePlacer;
 
-// Edits one value as text; the callers convert and range-limit it themselves. The main window
+// Edits one value as text; the callers convert and range-limit it themselves. Digits of any
+// script (Arabic-Indic, full-width, ...) become ASCII digits as they are typed. The main window
 // keeps one instance and shows it again for every call.
 class TValueDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TValueDialog(QWidget* parent = nullptr);
+    explicit TValueDialog(QWidget* parent);
 
     // Shows the dialog modally with the caption as its title, the prompt as its label and the
     // value in the edit box. Returns true and the edited text in value when the user accepts
@@ -41,14 +42,9 @@ private:
     QPushButton* cancelButton;
     QLabel* promptLabel; // wraps at word boundaries; the form grows to hold it
     QLineEdit* valueEdit;
-    // Moves the frame to pendingFramePosition once the window manager has framed the window.
-    void PlaceFrame();
+    // Puts the frame where it stood when the dialog last closed, at every show but the first.
+    TFramePlacer* framePlacer;
 
     // Where the frame stood when the dialog last closed; none before the first show.
     std::optional<QPoint> lastFramePosition;
-    // Where the frame must stand at this show, until the frame is known and checked there; and
-    // the timer that waits for the frame.
-    std::optional<QPoint> pendingFramePosition;
-    QTimer framePlacer;
-    int placerTicks = 0;
 };

@@ -2,7 +2,8 @@
 #include "app/GameApplication.h"
 #include "app/GameForm.h"
 #include "app/Languages.h"
-#include "app/QuitSignals.h"
+#include "platform/QuitRequests.h"
+#include "settings/SettingsFile.h"
 
 #include <exception>
 
@@ -10,21 +11,25 @@ int main(int argc, char** argv) {
     TGameApplication app(argc, argv);
     // The X11 window class, which desktops match against the entry's StartupWMClass, whatever
     // name the program was started by (Qt would take the command's name, such as the installed
-    // link "platterdash"). It also names the per-user settings folder (~/.config/Platterdash):
-    // changing it would lose every player's settings.
+    // link "platterdash"). It also names the per-user settings folder (~/.config/Platterdash,
+    // %LOCALAPPDATA%\Platterdash): changing it would lose every player's settings.
     QCoreApplication::setApplicationName(QStringLiteral("Platterdash"));
     // The Wayland app id: the installed desktop entry's name (set by the install rules).
     QGuiApplication::setDesktopFileName(QStringLiteral(PLATTERDASH_APP_ID));
-    // Every window is built in the player's language: the one chosen in the game, else the
-    // desktop's.
-    UseLanguage(LanguageForSetting(LoadLanguageSetting()));
     try {
-        TGameForm form;
+        // Every window is built in the player's language: the one chosen in the game, else the
+        // desktop's. The file is read once, here; the window takes what was read.
+        TSettingsFile settings;
+        UseLanguage(LanguageForSetting(settings.Load().Language));
+        TGameForm form(nullptr, std::move(settings));
         form.show();
-        // Logout, shutdown and `kill` close the game as its close box does, so the settings
-        // are saved: quitting closes every window first. The end of a desktop session arrives
-        // as the same quit.
-        TQuitSignals quitSignals([] { QCoreApplication::quit(); });
+        // Logout, shutdown and `kill` end the game as its close box does, settings saved; on
+        // Windows the process ends right after the session does, so the window ends its session
+        // (saving) before the loop is asked to quit.
+        TQuitRequests quitRequests([&form] {
+            form.EndSession();
+            QCoreApplication::quit();
+        });
         return app.exec();
     } catch (const std::exception& e) {
         ShowException(QString::fromLocal8Bit(e.what()));

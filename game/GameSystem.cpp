@@ -104,6 +104,6 @@ void TGameSystem::RedrawBanner() {
 }
 
 void TGameSystem::KeyPress(uint16_t key) {
-    if ((Mode == gmTitle || Mode == gmGameOver) && (key == VK_SPACE || key == VK_RETURN))
+    if ((Mode == gmTitle || Mode == gmGameOver) && (key == vkSpace || key == vkReturn))
         SetMode(gmReady);
 }

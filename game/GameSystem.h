@@ -8,9 +8,8 @@
 
 enum TGameMode : uint8_t { gmTitle = 0, gmReady = 1, gmPlaying = 2, gmGameOver = 3, gmClosing = 4 };
 
-// Virtual-key codes the game reacts to.
-constexpr uint16_t VK_RETURN = 13;
-constexpr uint16_t VK_SPACE = 32;
+// Virtual-key codes the game reacts to (named apart from the Windows headers' macros).
+enum TVirtualKey : uint16_t { vkReturn = 13, vkSpace = 32 };
 
 // What shapes a game; used as a value and never range-checked here: a count of 0 or less
 // simply builds no unit of that kind.

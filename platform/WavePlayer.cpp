@@ -23,8 +23,6 @@ namespace {
 
 using TClock = std::chrono::steady_clock;
 
-constexpr const char* ModuleFileName = "libplatterdash_audio.so";
-
 // How long `bytes` of the player's format take to play.
 TClock::duration PlayingTime(uint32_t bytes) {
     constexpr uint32_t BytesPerSecond = 44100 * 2 * 2;
@@ -38,7 +36,8 @@ class TSoundModule {
 public:
     // Asks Qt for the executable's folder, which only the callers' thread may do: built at
     // the first call of the player, never on its worker.
-    TSoundModule() : FFile(TApplication::ExeDir() + QLatin1String(ModuleFileName)) {}
+    TSoundModule()
+        : FFile(TApplication::ExeDir() + QLatin1String(WavePlayer::SoundModuleFileName)) {}
 
     // The module's functions; null when it cannot be loaded, which is said once on standard
     // error: the game then plays without sound.
@@ -233,6 +232,9 @@ TAudioDevice& Audio() {
 } // namespace
 
 namespace WavePlayer {
+
+// Named by the build, as the system names a module.
+const char* const SoundModuleFileName = PLATTERDASH_AUDIO_MODULE;
 
 std::vector<uint8_t> Decode(const uint8_t* data, size_t size) {
     std::vector<uint8_t> out;

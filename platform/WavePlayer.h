@@ -10,6 +10,9 @@
 
 namespace WavePlayer {
 
+// The sound module's file name beside the executable (libplatterdash_audio.so).
+extern const char* const SoundModuleFileName;
+
 // Starts opening the audio device on a thread of its own, which loads the sound module the
 // first time, and returns at once; nothing when it is open or opening already. Cancels a close that
 // CloseWhenQuiet asked for. Falls back to SDL's silent "dummy" driver when no device opens.

@@ -1,25 +1,61 @@
 #!/usr/bin/env bash
-# Fails when a source file includes a header of a higher layer. The layers, lowest first:
-# platform, view, game, app; each may include its own and lower layers' headers only.
+# Keeps the house's layers and its split by system:
+#  - a source includes only headers of its own layer and the layers it builds on
+#      platform, view (on platform), game (on view), settings (on platform),
+#      app (on game and settings); the sound module, platform/audio, includes none of them,
+#      and only platform/ loads it; generated data the code names (assets/) belongs to none;
+#  - what differs by system lives in platform/, one file a system (Name<Os>.cpp, picked by
+#    CMake): no other file includes a system's own headers or tests the system with #if.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-layers=(platform view game app)
-rank() {
-    local i
-    for i in "${!layers[@]}"; do [[ ${layers[$i]} == "$1" ]] && echo "$i" && return; done
-    echo -1
-}
+declare -A allowed=(
+    [platform]="platform platform/audio"
+    [platform/audio]=""
+    [view]="view platform"
+    [game]="game view platform"
+    [settings]="settings platform"
+    [app]="app settings game view platform"
+)
 bad=0
-for layer in "${layers[@]}"; do
-    own=$(rank "$layer")
-    while IFS=: read -r file line text; do
-        included=$(sed -E 's/.*#include "([a-z]+)\/.*/\1/' <<<"$text")
-        theirs=$(rank "$included")
-        if ((theirs > own)); then
-            echo "$file:$line: the $layer layer includes a header of the $included layer: $text"
-            bad=1
-        fi
-    done < <(grep -Hn -E '^#include "(platform|view|game|app)/' "$layer"/*.h "$layer"/*.cpp || true)
+complain() {
+    echo "$1"
+    bad=1
+}
+for layer in "${!allowed[@]}"; do
+    for file in "$layer"/*.h "$layer"/*.cpp; do
+        [[ -e $file ]] || continue
+        while IFS=: read -r line text; do
+            included=$(sed -E 's/^#include "(platform\/audio|[a-z]+)\/.*/\1/' <<<"$text")
+            [[ $included == assets || " ${allowed[$layer]} " == *" $included "* ]] ||
+                complain "$file:$line: the $layer layer includes a header of the $included layer: $text"
+        done < <(grep -n -E '^#include "[a-z]+/' "$file" || true)
+    done
 done
-((bad == 0)) && echo "layers: every include points downwards"
+
+# The system's own headers and conditionals: only in the per-system files of platform/.
+os_headers='^#include <(windows\.h|io\.h|unistd\.h|fcntl\.h|csignal|signal\.h|sys/[a-z_]+\.h)>'
+os_tests='^#\s*(if|ifdef|ifndef|elif).*(Q_OS_|_WIN32|_WIN64|__linux__|__unix__|__APPLE__|__MINGW)'
+for file in app/*.[ch]* game/*.[ch]* view/*.[ch]* settings/*.[ch]* platform/*.[ch]* platform/audio/*.[ch]*; do
+    [[ $file =~ ^platform/[A-Za-z]+(Posix|Windows)\.cpp$ ]] && continue
+    while IFS=: read -r line text; do
+        complain "$file:$line: a system's own header outside a per-system file of platform/: $text"
+    done < <(grep -n -E "$os_headers" "$file" || true)
+    while IFS=: read -r line text; do
+        complain "$file:$line: a test of the system outside a per-system file of platform/: $text"
+    done < <(grep -n -E "$os_tests" "$file" || true)
+done
+# Per-system files live in platform/ and come in pairs: an interface is implemented for every
+# system the game builds on.
+for file in app/*.cpp game/*.cpp view/*.cpp settings/*.cpp; do
+    [[ $file =~ (Posix|Windows)\.cpp$ ]] &&
+        complain "$file: a per-system file outside platform/"
+done
+for file in platform/*Posix.cpp platform/*Windows.cpp; do
+    [[ -e $file ]] || continue
+    base=${file%Posix.cpp}
+    base=${base%Windows.cpp}
+    [[ -e ${base}Posix.cpp && -e ${base}Windows.cpp ]] ||
+        complain "$file: no counterpart for the other system (${base}Posix.cpp, ${base}Windows.cpp)"
+done
+((bad == 0)) && echo "layers: every include points downwards; system code is in platform/'s per-system files"
 exit $bad

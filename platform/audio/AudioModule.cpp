@@ -1,7 +1,7 @@
 // The sound module over SDL2's audio subsystem and its queue: the device is opened with a fixed
 // format, each sound is converted to that format and queued; clearing the queue cuts off.
 // Threads and timing are the wave player's; these functions only call SDL.
-#include "platform/audio/AudioModule.h"
+#include "AudioModule.h"
 
 #include <SDL.h>
 

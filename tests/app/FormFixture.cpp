@@ -4,9 +4,9 @@
 #include "app/GameForm.h"
 #include "app/Languages.h"
 #include "app/PlayField.h"
-#include "app/SettingsLocation.h"
 #include "app/ValueDialog.h"
 #include "platform/Application.h"
+#include "settings/SettingsFile.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-// Pacing: the step rule on a fake clock, the pointer check, and stopping the real thread.
+// Pacing: the pointer check and stopping the real thread.
 #include "FormFixture.h"
 
 #include "app/GameForm.h"
@@ -15,65 +15,6 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
-
-namespace {
-
-// Runs `calls` callbacks `period` ms apart from clock time `start` and returns the clock times
-// at which a step ran.
-std::vector<uint32_t> StepTimes(uint32_t start, uint32_t period, int calls, int32_t speed) {
-    TStepPacer pacer;
-    std::vector<uint32_t> steps;
-    for (int i = 0; i < calls; ++i) {
-        const uint32_t now = start + uint32_t(i) * period;
-        if (pacer.StepDue(now, speed)) steps.push_back(now);
-    }
-    return steps;
-}
-
-} // namespace
-
-TEST(StepPacerTest, StepsFallOnTheSpeedGridWithoutDrift) {
-    struct Case {
-        const char* what;
-        uint32_t start, period;
-        int calls;
-        int32_t speed;
-        size_t steps;   // how many steps the calls give
-        uint32_t first; // clock time of the first step
-    };
-    const Case cases[] = {
-        {"speed 100, 10 ms calls", 1005, 10, 1001, 100, 101, 1005},
-        {"speed 0 steps every call", 7, 10, 50, 0, 50, 7},
-        {"negative speed paces like 0", 7, 10, 50, -30, 50, 7},
-        {"speed below the call period", 0, 15, 40, 10, 40, 0},
-        {"across the clock's wrap", 0xFFFFFF00u, 10, 1001, 100, 101, 0xFFFFFF00u},
-        {"slow calls: one step each", 3, 250, 20, 100, 20, 3},
-    };
-    for (const Case& c : cases) {
-        std::vector<uint32_t> steps = StepTimes(c.start, c.period, c.calls, c.speed);
-        ASSERT_EQ(steps.size(), c.steps) << c.what;
-        EXPECT_EQ(steps.front(), c.first) << c.what;
-        if (c.speed == 100 && c.period == 10) {
-            // After the first, steps come exactly 100 ms apart: lateness never adds up.
-            for (size_t i = 2; i < steps.size(); ++i)
-                EXPECT_EQ(uint32_t(steps[i] - steps[i - 1]), 100u) << c.what << " step " << i;
-            EXPECT_LE(uint32_t(steps[1] - steps[0]), 110u) << c.what;
-        }
-    }
-}
-
-TEST(StepPacerTest, LateStepsKeepTheAverage) {
-    // Calls every 13 ms: each step is late by up to one period, yet 100 steps span 100 x 100 ms.
-    std::vector<uint32_t> steps = StepTimes(50, 13, 1000, 100);
-    ASSERT_GT(steps.size(), 101u);
-    const uint32_t span = steps[101] - steps[1];
-    EXPECT_GE(span, 100u * 100u - 13u);
-    EXPECT_LE(span, 100u * 100u + 13u);
-    for (size_t i = 2; i < steps.size(); ++i) {
-        EXPECT_GT(steps[i] - steps[i - 1], 100u - 13u);
-        EXPECT_LT(steps[i] - steps[i - 1], 100u + 13u);
-    }
-}
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "app/Languages.h"
 #include "app/PlayField.h"
 #include "game/MessageUnit.h"
+#include "settings/SettingsFile.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -297,7 +298,7 @@ TEST_F(LanguageTest, LanguageMenuSwitchesAtOnceAndIsKept) {
     const QByteArray saved = ReadSettings().value_or("(no file)");
     EXPECT_TRUE(saved.startsWith("[Settings]\r\nValues=100,0,-1,4,3,8,-1,")) << saved.constData();
     EXPECT_TRUE(saved.endsWith(",\r\nLanguage=ja\r\n\r\n")) << saved.constData();
-    EXPECT_EQ(LoadLanguageSetting(), "ja");
+    EXPECT_EQ(TSettingsFile().Load().Language, "ja");
 
     // Cancelled: nothing changes. Then the desktop's language, kept as an empty value.
     OpenForm();
@@ -311,7 +312,7 @@ TEST_F(LanguageTest, LanguageMenuSwitchesAtOnceAndIsKept) {
     EXPECT_EQ(LanguageInUse(), MatchLanguage(QLocale::system().uiLanguages()));
     CloseForm();
     EXPECT_TRUE(ReadSettings().value_or("").endsWith(",\r\nLanguage=\r\n\r\n"));
-    EXPECT_EQ(LanguageForSetting(LoadLanguageSetting()), LanguageInUse());
+    EXPECT_EQ(LanguageForSetting(TSettingsFile().Load().Language), LanguageInUse());
 }
 
 // A start that makes no choice writes no Language key and leaves one it finds as it was.

@@ -3,7 +3,7 @@
 #include "FormFixture.h"
 
 #include "app/GameForm.h"
-#include "app/SettingsLocation.h"
+#include "settings/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 #include "FormFixture.h"
 
 #include "app/GameForm.h"
-#include "app/SettingsLocation.h"
 #include "platform/IniFile.h"
+#include "settings/SettingsFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -88,7 +88,7 @@ TEST(ValueDialogTest, EditAndFinishTable) {
         {"close box after editing", "100", false, "abc", TFinish::CloseBox, false, "100"},
         {"OK with an empty text passed in", "", false, "", TFinish::ClickOk, true, ""},
     };
-    TValueDialog dialog;
+    TValueDialog dialog(nullptr);
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         QString value = c.Initial;
@@ -109,7 +109,7 @@ TEST(ValueDialogTest, EditAndFinishTable) {
 }
 
 TEST(ValueDialogTest, OpensCentredThenWhereTheUserLeftIt) {
-    TValueDialog dialog;
+    TValueDialog dialog(nullptr);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QPoint moved = screen.topLeft() + QPoint(23, 41);
     QString value = "1";
@@ -133,7 +133,7 @@ TEST(ValueDialogTest, OpensCentredThenWhereTheUserLeftIt) {
 // Shown again and again, whichever way it was closed and whichever caption it had, the dialog
 // opens exactly where it first opened: its frame, not only its client area.
 TEST(ValueDialogTest, ReopensExactlyWhereItWas) {
-    TValueDialog dialog;
+    TValueDialog dialog(nullptr);
     QString value = "1";
     std::optional<QRect> first;
     const std::pair<const char*, TFinish> shows[] = {
@@ -156,7 +156,7 @@ TEST(ValueDialogTest, ReopensExactlyWhereItWas) {
 
 // The English form as designed at 120 pixels per inch, in logical pixels.
 TEST(ValueDialogTest, EnglishFormAsDesigned) {
-    TValueDialog dialog;
+    TValueDialog dialog(nullptr);
     QString value = "6";
     RunDialog(dialog, "Fork Count", "Enter fork count. (0-32)", value, [&] {
         EXPECT_EQ(dialog.size(), QSize(359, 97));
@@ -172,7 +172,7 @@ TEST(ValueDialogTest, EnglishFormAsDesigned) {
 // A prompt that needs more room makes the form larger instead of being cut off, and the next
 // short one brings the designed form back.
 TEST(ValueDialogTest, LongPromptGrowsTheForm) {
-    TValueDialog dialog;
+    TValueDialog dialog(nullptr);
     const QSize designed = dialog.size();
     const struct {
         const char* Name;
@@ -200,7 +200,7 @@ TEST(ValueDialogTest, LongPromptGrowsTheForm) {
 
 // Right to left the form is the mirror image: the buttons on the left, the prompt on the right.
 TEST(ValueDialogTest, MirroredRightToLeft) {
-    TValueDialog dialog;
+    TValueDialog dialog(nullptr);
     dialog.setLayoutDirection(Qt::RightToLeft);
     QString value = "6";
     RunDialog(dialog, "Fork Count", "Enter fork count. (0-32)", value, [&] {
@@ -213,7 +213,7 @@ TEST(ValueDialogTest, MirroredRightToLeft) {
 
 // The prompt labels the edit box, so a screen reader reads it with the field.
 TEST(ValueDialogTest, PromptLabelsTheEditBox) {
-    TValueDialog dialog;
+    TValueDialog dialog(nullptr);
     QString value = "6";
     RunDialog(dialog, "Fork Count", "Enter fork count. (0-32)", value, [&] {
         QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(Edit(dialog));

@@ -155,8 +155,8 @@ TEST(HelpPage, PicturesAreTheGamesOwn) {
 
 // The game's own viewer shows the page with its pictures, and its links work from the keyboard.
 TEST(HelpPage, TheGamesViewerShowsItAll) {
-    THelpViewer viewer(nullptr);
-    viewer.ShowPage(HelpDir() + "index.html");
+    THelpViewer viewer([] { return HelpDir() + "index.html"; }, nullptr);
+    viewer.ShowPage();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
     auto* browser = viewer.findChild<QTextBrowser*>();
     ASSERT_NE(browser, nullptr);

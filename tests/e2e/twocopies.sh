@@ -2,13 +2,15 @@
 # Two copies of the built game sharing one settings file, as two windows of one player: a high
 # score made in one copy survives the other copy closing after it, also when both close at the
 # same moment, and a clear made in one copy stands when the other made no new high score.
+# Installed where the player cannot write, with no per-user file yet, two copies ended by one
+# signal (a logout) keep both what the one changed and what the other did.
 # Run inside `xvfb-run -a`. Usage: twocopies.sh <build folder>
 source "$(dirname "$0")/lib.sh"
 build=$(cd "$1" && pwd)
 begin_test
 A_PID="" B_PID=""
 # The exit trap kills whatever GAME_PID names: both copies.
-trap 'kill -9 $A_PID $B_PID 2>/dev/null || true; kill $WM_PID 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill -9 $A_PID $B_PID 2>/dev/null || true; kill $WM_PID 2>/dev/null || true; chmod -R u+w "$work"; rm -rf "$work"' EXIT
 
 start_wm
 install_copy "$build" "$work/game"
@@ -23,9 +25,9 @@ other_window() {
 # Starts copy A and then copy B of the game from the same folder; sets A_PID, A_WID, B_PID and
 # B_WID, and leaves B active with FX and FY on its play field.
 start_both() {
-    GAME_LOG=$E2E_SHOTS/twocopies-a.log start_game "$work/game/Platterdash"
+    GAME_LOG=$E2E_SHOTS/twocopies-a.log start_game "${launcher:-$work/game/Platterdash}"
     A_PID=$GAME_PID A_WID=$WID
-    SDL_AUDIODRIVER=dummy "$work/game/Platterdash" >"$E2E_SHOTS/twocopies-b.log" 2>&1 &
+    SDL_AUDIODRIVER=dummy "${launcher:-$work/game/Platterdash}" >"$E2E_SHOTS/twocopies-b.log" 2>&1 &
     B_PID=$!
     wait_until 10 other_window >/dev/null || fail "no window of the second copy"
     B_WID=$(other_window)
@@ -99,5 +101,52 @@ close_copy A
 expect_high_score 0 "after A cleared and closed"
 close_copy B
 expect_high_score 0 "after B closed last"
+
+# --- Installed: a game folder the player cannot write and no per-user file yet. A chooses a
+# language, B makes a high score, and one signal ends both. Whichever saves second must start
+# from the per-user file the first just wrote, not from the folder's copy, or it loses the
+# first's change. As root, the copies run as an ordinary user (file modes do not stop root).
+home=$work/home
+config=$home/config
+mkdir -p "$home/runtime"
+chmod 0700 "$home/runtime"
+# The copies reach the game folder; none of them can write it. The file the earlier copies left
+# there stands for an administrator's starting values.
+cp "$work/game/Settings.ini" "$work/beside.ini"
+chmod 755 "$work"
+chmod -R a+rX,a-w "$work/game"
+launcher=$work/play
+if [[ $(id -u) -eq 0 ]]; then
+    xauth -f "${XAUTHORITY:-$HOME/.Xauthority}" extract "$home/Xauthority" "$DISPLAY"
+    chown -R nobody:nogroup "$home"
+    as_user="setpriv --reuid=nobody --regid=nogroup --clear-groups"
+else
+    cp "${XAUTHORITY:-$HOME/.Xauthority}" "$home/Xauthority"
+    as_user=""
+fi
+cat >"$launcher" <<EOF
+#!/bin/sh
+exec $as_user env -i PATH=/usr/bin:/bin HOME="$home" XDG_CONFIG_HOME="$config" \\
+    XDG_RUNTIME_DIR="$home/runtime" DISPLAY="$DISPLAY" XAUTHORITY="$home/Xauthority" \\
+    SDL_AUDIODRIVER=dummy "$work/game/Platterdash"
+EOF
+chmod 755 "$launcher"
+settings=$config/Platterdash/Settings.ini
+start_both
+score 2
+activate_window "$A_WID"
+menu h l
+expect_window '^Language$'
+xdotool key Down Down Return
+expect_no_window '^Language$'
+kill -TERM "$A_PID" "$B_PID"
+GAME_PID=$A_PID expect_exit
+GAME_PID=$B_PID expect_exit
+A_PID="" B_PID=""
+[[ -f $settings ]] || fail "no per-user settings file"
+expect_high_score 2 "after both installed copies ended at once"
+grep -q $'^Language=de\r$' "$settings" || fail "the language choice was lost: $(tr -d '\r' <"$settings")"
+cmp -s "$work/game/Settings.ini" "$work/beside.ini" || fail "the game folder's copy changed"
+chmod u+w "$work/game"
 
 echo "twocopies: ok"

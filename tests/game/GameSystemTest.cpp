@@ -46,22 +46,22 @@ protected:
 TEST_F(GameSystemTest, ClicksAndKeysMoveThroughTheModes) {
     GameSystem->Click(10, 10);
     EXPECT_EQ(GameSystem->Mode, gmReady);
-    GameSystem->KeyPress(VK_SPACE); // only a click starts the game
-    GameSystem->KeyPress(VK_RETURN);
+    GameSystem->KeyPress(vkSpace); // only a click starts the game
+    GameSystem->KeyPress(vkReturn);
     EXPECT_EQ(GameSystem->Mode, gmReady);
     GameSystem->Click(10, 10);
     EXPECT_EQ(GameSystem->Mode, gmPlaying);
-    GameSystem->KeyPress(VK_SPACE);
+    GameSystem->KeyPress(vkSpace);
     EXPECT_EQ(GameSystem->Mode, gmPlaying);
     GameSystem->SetMode(gmGameOver);
     GameSystem->Click(10, 10);
     EXPECT_EQ(GameSystem->Mode, gmGameOver);
     GameSystem->KeyPress('A');
     EXPECT_EQ(GameSystem->Mode, gmGameOver);
-    GameSystem->KeyPress(VK_RETURN);
+    GameSystem->KeyPress(vkReturn);
     EXPECT_EQ(GameSystem->Mode, gmReady);
     GameSystem->SetMode(gmTitle);
-    GameSystem->KeyPress(VK_SPACE);
+    GameSystem->KeyPress(vkSpace);
     EXPECT_EQ(GameSystem->Mode, gmReady);
 
     EXPECT_EQ(Modes, (std::vector<TGameMode>{gmTitle, gmReady, gmPlaying, gmGameOver, gmReady,

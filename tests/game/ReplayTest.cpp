@@ -56,7 +56,7 @@ TEST(ReplayTest, ASeededGameDrawsTheSameFrames) {
 
     GameSystem->SetMode(gmTitle);
     step("title");
-    GameSystem->KeyPress(VK_SPACE);
+    GameSystem->KeyPress(vkSpace);
     step("ready");
     GameSystem->Options.ForkCount = 4;
     GameSystem->Click(192, 300);
@@ -82,7 +82,7 @@ TEST(ReplayTest, ASeededGameDrawsTheSameFrames) {
     }
     step("result");
     // A second game that ends with the high score standing.
-    GameSystem->KeyPress(VK_RETURN);
+    GameSystem->KeyPress(vkReturn);
     step("ready");
     GameSystem->Click(10, 10);
     for (int i = 0; i < 20; ++i) step("game");

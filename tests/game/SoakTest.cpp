@@ -63,7 +63,7 @@ TEST(SoakTest, TwoHundredThousandStepsKeepEveryInvariant) {
             if (GameSystem->Mode == gmPlaying) startGame();
             if (GameSystem->Mode == gmTitle) heapAtTitle.push_back(mallinfo2().uordblks);
         } else if (action < 4) {
-            const uint16_t keys[] = {VK_SPACE, VK_RETURN, 'A', 113, 0};
+            const uint16_t keys[] = {vkSpace, vkReturn, 'A', 113, 0};
             GameSystem->KeyPress(keys[roll(5)]);
         } else if (action < 12) {
             const TGameMode before = GameSystem->Mode;

@@ -30,7 +30,7 @@ endforeach()
 # The build folder is kept between runs, but what is checked is made anew: nothing left by an
 # earlier run may pass or fail this one.
 set(game ${OUTER_BUILD_DIR}/platterdash)
-foreach(made Platterdash Sound Help CPackConfig.cmake tests)
+foreach(made Platterdash Sound Help CPackConfig.cmake tests packaging)
     file(REMOVE_RECURSE ${OUTER_BUILD_DIR}/${made} ${game}/${made})
 endforeach()
 
@@ -53,7 +53,11 @@ foreach(foreign Platterdash Sound Help CPackConfig.cmake tests)
         message(SEND_ERROR "${foreign} landed at the top of the outer build folder")
     endif()
 endforeach()
-# The game's tests are its own business, not the outer project's.
+# The game's tests, install rules and package are its own business, not the outer project's,
+# which has not asked for them (PLATTERDASH_INSTALL).
 if(EXISTS ${game}/tests)
     message(SEND_ERROR "the game's tests were configured in the outer tree")
+endif()
+if(EXISTS ${game}/packaging)
+    message(SEND_ERROR "the game's install rules and package were configured in the outer tree")
 endif()

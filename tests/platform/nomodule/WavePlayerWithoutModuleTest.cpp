@@ -13,7 +13,8 @@
 // Every call stays silent and none fails, the game goes on as with sound off, and standard
 // error says once why there is no sound.
 TEST(WavePlayerWithoutModuleTest, PlaysSilentlyAndSaysSoOnce) {
-    const QString module = QCoreApplication::applicationDirPath() + "/libplatterdash_audio.so";
+    const QString module = QCoreApplication::applicationDirPath() + u'/' +
+                           QLatin1String(WavePlayer::SoundModuleFileName);
     ASSERT_FALSE(QFile::exists(module));
     QTemporaryDir dir;
     for (const char* name : SoundFileNames) {

@@ -1,6 +1,6 @@
 // The settings value on its own: the conversion rules of its ten items, text in and values out,
 // and the text written back.
-#include "app/SettingsValue.h"
+#include "settings/SettingsValue.h"
 
 #include <gtest/gtest.h>
 

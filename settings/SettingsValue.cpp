@@ -1,5 +1,5 @@
 // Reading and writing the settings value.
-#include "app/SettingsValue.h"
+#include "settings/SettingsValue.h"
 
 #include "platform/CommaText.h"
 #include "platform/Convert.h"

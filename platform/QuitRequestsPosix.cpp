@@ -1,5 +1,6 @@
-// The self-pipe between the signal handler and the event loop.
-#include "app/QuitSignals.h"
+// The quit signals through a self-pipe: the signal handler only writes a byte to a pipe, the one
+// thing a handler may safely do, and the event loop reads it.
+#include "platform/QuitRequests.h"
 
 #include <QSocketNotifier>
 #include <cerrno>
@@ -24,11 +25,17 @@ extern "C" void OnQuitSignal(int) {
 
 } // namespace
 
-TQuitSignals::TQuitSignals(std::function<void()> onQuit, QObject* parent)
-    : QObject(parent), FOnQuit(std::move(onQuit)) {
+TQuitRequests::TQuitRequests(std::function<void()> onQuit, QObject* parent)
+    : QObject(parent), onQuit(std::move(onQuit)) {
     if (::pipe2(PipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) return;
-    FNotifier = new QSocketNotifier(PipeEnds[0], QSocketNotifier::Read, this);
-    connect(FNotifier, &QSocketNotifier::activated, this, [this] { Drain(); });
+    auto* notifier = new QSocketNotifier(PipeEnds[0], QSocketNotifier::Read, this);
+    listener = notifier;
+    connect(notifier, &QSocketNotifier::activated, this, [this] {
+        char bytes[16];
+        while (::read(PipeEnds[0], bytes, sizeof bytes) > 0) {
+        }
+        if (this->onQuit) this->onQuit();
+    });
     struct sigaction action {};
     action.sa_handler = OnQuitSignal;
     sigemptyset(&action.sa_mask);
@@ -36,18 +43,11 @@ TQuitSignals::TQuitSignals(std::function<void()> onQuit, QObject* parent)
     for (int signal : QuitSignals) sigaction(signal, &action, nullptr);
 }
 
-TQuitSignals::~TQuitSignals() {
+TQuitRequests::~TQuitRequests() {
     for (int signal : QuitSignals) std::signal(signal, SIG_DFL);
-    delete FNotifier;
+    delete listener;
     for (int& end : PipeEnds) {
         if (end >= 0) ::close(end);
         end = -1;
     }
-}
-
-void TQuitSignals::Drain() {
-    char bytes[16];
-    while (::read(PipeEnds[0], bytes, sizeof bytes) > 0) {
-    }
-    if (FOnQuit) FOnQuit();
 }

@@ -1,5 +1,5 @@
-// The settings file's one value: ten comma-separated items holding the options, the high score
-// and the window position, read and written as text.
+// The settings file's Values entry: ten comma-separated items holding the options, the high
+// score and the window position, read and written as text; each option's default and range.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,13 @@ struct TValueRange {
 constexpr TValueRange ForkCountRange{0, 32};
 constexpr TValueRange DishCountRange{1, 32};
 constexpr TValueRange SpeedRange{10, 1000}; // ms per game step
+
+// Counts above this are pulled down to it when loaded: a fork or dish count of millions from a
+// damaged file would hang every game start, and the file would never be saved again to mend
+// it. The menus keep counts far below it. A speed above its range is pulled down to the top
+// (at a step every few weeks no banner would ever be drawn). Low values load as they stand;
+// the pacing treats a negative speed as 0.
+constexpr int32_t MaxLoadedCount = 1000;
 
 // The defaults are what a missing or broken file gives, and what the window starts with.
 struct TSettingsValue {

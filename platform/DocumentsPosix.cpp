@@ -1,24 +1,26 @@
-// Opening a document: xdg-open on the free desktops, the desktop services elsewhere.
+// Opening a document on the free desktops: xdg-open, whose exit code says whether a program took
+// the file. (QDesktopServices answers true as soon as xdg-open has started, before it has found a
+// program for the file.)
 #include "platform/Documents.h"
 
-#include <QDesktopServices>
-#include <QMetaObject>
+#include <QElapsedTimer>
 #include <QProcess>
-#include <QUrl>
 
-void OpenDocument(const QString& path, QObject* context, std::function<void()> failed) {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    // QDesktopServices answers true as soon as xdg-open has started, before it has found a
-    // program for the file; xdg-open's exit code tells. It runs in the background: with some
-    // programs it waits until the page is closed again.
+void OpenDocument(const QString& path, QObject* context, std::function<void()> failed,
+                  std::chrono::milliseconds shownAfter) {
+    // It runs in the background: with some programs it waits until the page is closed again.
     auto* launcher = new QProcess;
     launcher->setProgram(QStringLiteral("xdg-open"));
     launcher->setArguments({path});
     launcher->setStandardInputFile(QProcess::nullDevice());
     launcher->setProcessChannelMode(QProcess::ForwardedChannels);
+    QElapsedTimer running;
+    running.start();
     QObject::connect(launcher, &QProcess::finished, context,
-                     [failed](int code, QProcess::ExitStatus status) {
-                         if (status != QProcess::NormalExit || code != 0) failed();
+                     [failed, running, shownAfter](int code, QProcess::ExitStatus status) {
+                         if ((status != QProcess::NormalExit || code != 0) &&
+                             !running.hasExpired(shownAfter.count()))
+                             failed();
                      });
     QObject::connect(launcher, &QProcess::errorOccurred, context,
                      [failed](QProcess::ProcessError error) {
@@ -32,9 +34,4 @@ void OpenDocument(const QString& path, QObject* context, std::function<void()> f
                          if (error == QProcess::FailedToStart) launcher->deleteLater();
                      });
     launcher->start();
-#else
-    // Elsewhere the desktop services know at once whether a program took the file.
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        QMetaObject::invokeMethod(context, failed, Qt::QueuedConnection);
-#endif
 }

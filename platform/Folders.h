@@ -1,0 +1,21 @@
+// The folders a program keeps its files in, as each system has them.
+#pragma once
+
+#include <QString>
+
+// The per-user folder of this program's settings, without a trailing separator:
+// $XDG_CONFIG_HOME/<application name> (else ~/.config/<application name>) on POSIX systems,
+// %LOCALAPPDATA%\<application name> on Windows.
+QString UserConfigFolder();
+
+// Whether this process can create files in `folder`. On POSIX systems the file modes tell; on
+// Windows only trying tells, since an ACL can refuse what the attributes allow.
+bool CanCreateFilesIn(const QString& folder);
+
+// Creates `folder` and any missing folder above it, readable by the player alone where the
+// system has such modes (POSIX: 0700, as the XDG base directory rules ask; on Windows the
+// per-user folders are private already). True when the folder is there, also when another
+// process created it meanwhile.
+bool MakeUserFolder(const QString& folder);
+
+// One file a system implements these (FoldersPosix.cpp, FoldersWindows.cpp).
