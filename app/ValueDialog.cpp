@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRect>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QValidator>
@@ -161,10 +162,35 @@ bool TValueDialog::InputValue(const QString& caption, const QString& prompt, QSt
         destroy();
         move(*lastFramePosition);
         framePlacer->Plan(lastFramePosition->x(), lastFramePosition->y());
+    } else {
+        CentreOnScreen();
     }
     const bool accepted = exec() == QDialog::Accepted;
     if (accepted) value = valueEdit->text();
     return accepted;
+}
+
+void TValueDialog::CentreOnScreen() {
+    // QDialog would centre a dialog with an owner over the owner. The frame is not known before
+    // the first show: its size is taken from a window already framed (the owner), as QDialog
+    // does for a dialog without one, within the same bounds, for want of a better guess.
+    const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    const QScreen* where = owner != nullptr ? owner->screen() : screen();
+    if (where == nullptr) return;
+    const QRect desk = where->availableGeometry();
+    int frameLeft = 0, frameTop = 0;
+    if (owner != nullptr && owner->isVisible()) {
+        frameLeft = owner->geometry().x() - owner->x();
+        frameTop = owner->geometry().y() - owner->y();
+    }
+    if (frameLeft <= 0 || frameTop <= 0 || frameLeft >= 10 || frameTop >= 40) {
+        frameLeft = 10;
+        frameTop = 40;
+    }
+    QPoint corner = desk.center() - QPoint(width() / 2 + frameLeft, height() / 2 + frameTop);
+    corner.setX(std::clamp(corner.x(), desk.left(), std::max(desk.left(), desk.right() - width())));
+    corner.setY(std::clamp(corner.y(), desk.top(), std::max(desk.top(), desk.bottom() - height())));
+    move(corner);
 }
 
 void TValueDialog::done(int result) {

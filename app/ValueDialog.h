@@ -33,6 +33,8 @@ protected:
 private:
     // Selects the whole text of the edit box and focuses it, so typing replaces the value.
     void FormShow();
+    // Places a dialog never shown before in the middle of its owner's screen.
+    void CentreOnScreen();
     // Places the parts on the form as designed, grown where a text needs more room than the
     // English one: a wider button, a prompt with more lines or a longer word. Mirrored in a
     // right-to-left language.

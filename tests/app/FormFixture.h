@@ -111,10 +111,11 @@ TModalScript::TAnswer EnterValue(const QString& text);
 
 // The desktop's xdg-open while it lives: PATH holds only a stand-in that logs the file it is
 // asked to open and exits with `exitCode` (0: a program took the file; 3, as xdg-open says it:
-// no program for it). Without a code PATH holds no xdg-open at all.
+// no program for it), after `seconds` (a launcher that waits until the page is closed). Without
+// a code PATH holds no xdg-open at all.
 class TDesktopOpener {
 public:
-    explicit TDesktopOpener(std::optional<int> exitCode);
+    explicit TDesktopOpener(std::optional<int> exitCode, int seconds = 0);
     ~TDesktopOpener();
     TDesktopOpener(const TDesktopOpener&) = delete;
     TDesktopOpener& operator=(const TDesktopOpener&) = delete;

@@ -4,6 +4,7 @@
 #include "FormFixture.h"
 
 #include "app/GameForm.h"
+#include "app/HelpViewer.h"
 #include "app/Languages.h"
 #include "app/PlayField.h"
 #include "game/MessageUnit.h"
@@ -19,6 +20,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTranslator>
+#include <QUrl>
 
 #include <map>
 #include <set>
@@ -382,6 +386,54 @@ TEST_F(LanguageTest, HelpPageInTheLanguageInUse) {
         }
     }
     EXPECT_EQ(HelpFileName(), folder + "index.html");
+
+    // The game's own viewer, once open, follows a change of language: page and title.
+    const QString english = folder + "index.html";
+    const bool hadEnglish = QFile::exists(english);
+    const std::optional<QByteArray> oldEnglish = [&]() -> std::optional<QByteArray> {
+        QFile page(english);
+        if (!page.open(QIODevice::ReadOnly)) return std::nullopt;
+        return page.readAll();
+    }();
+    for (const auto& [path, title] : {std::pair(english, "Help"), std::pair(german, "Hilfe")}) {
+        QFile page(path);
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        page.write("<html><head><title>" + QByteArray(title) + "</title></head></html>\n");
+    }
+    {
+        THelpViewer viewer(HelpFileName, nullptr);
+        viewer.ShowPage();
+        const auto source = [&] { return viewer.findChild<QTextBrowser*>()->source(); };
+        EXPECT_EQ(source(), QUrl::fromLocalFile(english));
+        EXPECT_EQ(viewer.windowTitle(), "Help");
+        {
+            TLanguageInForce inForce("de");
+            EXPECT_EQ(source(), QUrl::fromLocalFile(german));
+            EXPECT_EQ(viewer.windowTitle(), "Hilfe");
+        }
+        EXPECT_EQ(source(), QUrl::fromLocalFile(english));
+    }
+    if (oldEnglish) {
+        QFile page(english);
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        page.write(*oldEnglish);
+    } else if (!hadEnglish) {
+        QFile::remove(english);
+    }
     if (!hadGerman) QFile::remove(german);
     if (!hadFolder) QDir().rmdir(folder);
+}
+
+// The translators belong to the application object and go with it; a later application object
+// (as a second one in one process) gets translators of its own, not the freed ones.
+TEST(LanguagesTest, TranslatorsGoWithTheApplicationObject) {
+    SetTranslationsDir(BinaryDir() + "translations");
+    ASSERT_TRUE(UseLanguage("de"));
+    // What destroying the application object does to its children.
+    for (QTranslator* translator :
+         qApp->findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly))
+        delete translator;
+    EXPECT_TRUE(UseLanguage("fr"));
+    EXPECT_EQ(QCoreApplication::translate("TGameForm", "&Game"), "&Jeu");
+    UseLanguage("");
 }

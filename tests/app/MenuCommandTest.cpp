@@ -3,7 +3,9 @@
 
 #include "app/GameForm.h"
 #include "app/HelpViewer.h"
+#include "app/PlayField.h"
 #include "app/ValueDialog.h"
+#include "platform/Documents.h"
 
 #include <QAction>
 #include <QApplication>
@@ -380,6 +382,42 @@ TEST_F(MenuCommandTest, ClearConfirmedOrDeclined) {
     EXPECT_EQ(script.Shown.size(), 1u);
     EXPECT_EQ(GameSystem->HighScore, 0);
     EXPECT_EQ(GameSystem->Options.ForkCount, 3) << "only the high score is cleared";
+}
+
+// On the result screen the play field tells a screen reader the high score: a clear or the
+// defaults change what it says at once.
+TEST_F(MenuCommandTest, ClearAndDefaultsRestateTheResultForScreenReaders) {
+    OpenForm();
+    for (const char* item : {"clearAction", "defaultsAction"}) {
+        SCOPED_TRACE(item);
+        GameSystem->HighScore = 42;
+        StartGame();
+        GameSystem->SetMode(gmGameOver);
+        EXPECT_TRUE(Field()->accessibleDescription().contains("42"));
+        TModalScript script({PressOk()});
+        Action(item)->trigger();
+        EXPECT_EQ(GameSystem->HighScore, 0);
+        EXPECT_EQ(Field()->accessibleDescription(), TGameForm::FieldDescription());
+        EXPECT_FALSE(Field()->accessibleDescription().contains("42"));
+    }
+}
+
+// A launcher that fails only after a while has been showing the page (some wait until it is
+// closed): that failure brings no viewer, unlike a launcher that finds no program at once.
+TEST_F(MenuCommandTest, ALateLauncherFailureShowsNoViewer) {
+    OpenForm();
+    THelpPage page;
+    for (const bool late : {true, false}) {
+        SCOPED_TRACE(late ? "fails late" : "fails at once");
+        TDesktopOpener opener(3, late ? 1 : 0);
+        bool failed = false;
+        QObject context;
+        OpenDocument(
+            HelpFileName(), &context, [&] { failed = true; },
+            std::chrono::milliseconds(late ? 300 : 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !opener.Opened().isEmpty(); }, 5000));
+        EXPECT_EQ(QTest::qWaitFor([&] { return failed; }, 2500), !late);
+    }
 }
 
 // Status during a game ends it first, so the box already counts it; from the context menu too.

@@ -109,8 +109,13 @@ TEST(ValueDialogTest, EditAndFinishTable) {
 }
 
 TEST(ValueDialogTest, OpensCentredThenWhereTheUserLeftIt) {
-    TValueDialog dialog(nullptr);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // Its owner, the main window, stands off the centre: the dialog is centred on the screen,
+    // not over its owner.
+    QWidget owner;
+    owner.setGeometry(QRect(screen.topLeft() + QPoint(10, 10), QSize(200, 150)));
+    owner.show();
+    TValueDialog dialog(&owner);
     const QPoint moved = screen.topLeft() + QPoint(23, 41);
     QString value = "1";
 
@@ -126,6 +131,51 @@ TEST(ValueDialogTest, OpensCentredThenWhereTheUserLeftIt) {
         RunDialog(dialog, "Fork Count", "Enter fork count. (0-32)", value, [&] {
             EXPECT_EQ(dialog.geometry().topLeft(), moved);
             Finish(dialog, how);
+        });
+    }
+}
+
+// Digits of other scripts, as Arabic, Japanese and Chinese keyboards type them, become the ASCII
+// digits the file keeps; anything else stays as typed.
+TEST(ValueDialogTest, DigitsOfEveryScriptBecomeAscii) {
+    const struct {
+        QString Typed;
+        QString Result;
+    } cases[] = {
+        {QString::fromUtf8("\u0661\u0662"), "12"}, // Arabic-Indic
+        {QString::fromUtf8("\u06F3\u06F0"), "30"}, // Extended Arabic-Indic
+        {QString::fromUtf8("\uFF12\uFF10"), "20"}, // full-width
+        {QString::fromUtf8("1\u0665x"), "15x"},    // mixed, with a letter kept
+    };
+    TValueDialog dialog(nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Result.toStdString());
+        QString value = "8";
+        EXPECT_TRUE(RunDialog(dialog, "Dish Count", "Enter dish count. (1-32)", value, [&] {
+            // Typed one character a key, as a keyboard of that script sends them.
+            for (const QChar digit : c.Typed)
+                QTest::sendKeyEvent(QTest::Click, Edit(dialog), Qt::Key_unknown, QString(digit),
+                                    Qt::NoModifier);
+            Finish(dialog, TFinish::PressEnter);
+        }));
+        EXPECT_EQ(value, c.Result);
+    }
+}
+
+// In a right-to-left form the number starts where the line starts, at the right, as the prompt
+// does; in a left-to-right one at the left.
+TEST(ValueDialogTest, NumberStartsWhereTheLineStarts) {
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        TValueDialog dialog(nullptr);
+        dialog.setLayoutDirection(direction);
+        QString value = "250";
+        RunDialog(dialog, "Speed", "Enter game speed. (10-1000 ms)", value, [&] {
+            QLineEdit* edit = Edit(dialog);
+            edit->end(false);
+            const int endX = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+            EXPECT_EQ(endX > edit->width() / 2, direction == Qt::RightToLeft) << endX;
+            Finish(dialog, TFinish::ClickOk);
         });
     }
 }
