@@ -103,7 +103,7 @@ if [[ ! -f $qt_prefix/.complete ]]; then
     say "Qt for Windows is in $qt_prefix"
 fi
 
-gtest_version=$(sed -n 's/^ *VERSION \([0-9.]*\).*/\1/p' /usr/src/googletest/CMakeLists.txt | head -n1)
+gtest_version=$(sed -n 's/^set(GOOGLETEST_VERSION \([0-9.]*\)).*/\1/p' /usr/src/googletest/CMakeLists.txt | head -n1)
 gtest_prefix=$cache/googletest-${gtest_version:-unknown}-mingw64-$(key_of "$gtest_version" "${gtest_configure[@]}")
 if [[ ! -f $gtest_prefix/.complete ]]; then
     say "building GoogleTest for Windows"
