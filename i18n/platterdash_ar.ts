@@ -71,7 +71,7 @@ Copyright (c) 2026 the Platterdash developers.</source>
     </message>
     <message>
         <source>Sense &amp;Mouse Up</source>
-        <translation>احتساب النقرة عند &amp;رفع الزر</translation>
+        <translation>احتساب النقرة عند &amp;تحرير الزر</translation>
     </message>
     <message>
         <source>&amp;Restore Position</source>
@@ -175,7 +175,7 @@ Sure?</source>
     </message>
     <message>
         <source>Failed to open help file: %1</source>
-        <translation>تعذّر فتح ملف المساعدة: %1</translation>
+        <translation>تعذّر فتح ملف المساعدة: ⁦%1⁩</translation>
     </message>
     <message>
         <source>Tips</source>
@@ -191,7 +191,7 @@ Sure?</source>
 
 Check that its folder can be written to and that the disk is not full.</source>
         <translation>تعذّر حفظ الخيارات وأعلى نتيجة في
-%1
+⁦%1⁩
 
 تأكد من أن المجلد قابل للكتابة وأن القرص غير ممتلئ.</translation>
     </message>

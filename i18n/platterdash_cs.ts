@@ -51,7 +51,7 @@ Copyright (c) 2026 vývojáři hry Platterdash.</translation>
     </message>
     <message>
         <source>&amp;Clear...</source>
-        <translation>&amp;Vymazat...</translation>
+        <translation>&amp;Vymazat rekord...</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -75,7 +75,7 @@ Copyright (c) 2026 vývojáři hry Platterdash.</translation>
     </message>
     <message>
         <source>&amp;Restore Position</source>
-        <translation>Obnovit &amp;pozici okna</translation>
+        <translation>Pamatovat si &amp;pozici okna</translation>
     </message>
     <message>
         <source>&amp;Play Sound</source>
@@ -143,7 +143,7 @@ Opravdu pokračovat?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Vymazat</translation>
+        <translation>Vymazat rekord</translation>
     </message>
     <message>
         <source>Applying default settings.<byte value="xd"/>
@@ -167,7 +167,7 @@ Opravdu pokračovat?</translation>
 Sure?</source>
         <translation>Otevře se soubor nápovědy HTML.<byte value="xd"/>
 <byte value="xd"/>
-Opravdu pokračovat?</translation>
+Pokračovat?</translation>
     </message>
     <message>
         <source>Help</source>

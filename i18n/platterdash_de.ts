@@ -201,7 +201,7 @@ Prüfen Sie, ob in den Ordner dieser Datei geschrieben werden darf und ob auf de
     </message>
     <message>
         <source>%1. Press Space or Enter, or click the table, to get a game ready.</source>
-        <translation>%1. Drücken Sie die Leertaste oder die Eingabetaste oder klicken Sie auf den Tisch, um ein Spiel bereitzumachen.</translation>
+        <translation>%1. Drücken Sie die Leertaste oder die Eingabetaste oder klicken Sie auf den Tisch, um ein Spiel vorzubereiten.</translation>
     </message>
     <message>
         <source>Ready. Put the pointer on the table and click to start the game.</source>

@@ -79,7 +79,7 @@ Copyright (c) 2026 les développeurs de Platterdash.</translation>
     </message>
     <message>
         <source>&amp;Play Sound</source>
-        <translation>Jouer les &amp;sons</translation>
+        <translation>Activer les &amp;sons</translation>
     </message>
     <message>
         <source>&amp;Default...</source>

@@ -209,7 +209,7 @@ Controlla che la sua cartella sia scrivibile e che il disco non sia pieno.</tran
     </message>
     <message>
         <source>A game is running. Click the dishes, never the forks, and keep the pointer on the table.</source>
-        <translation>Partita in corso. Clicca i piatti, mai le forchette, e tieni il puntatore sulla tavola.</translation>
+        <translation>Partita in corso. Clicca sui piatti, mai sulle forchette, e tieni il puntatore sulla tavola.</translation>
     </message>
     <message>
         <source>High score! Score: %1. High score: %2. Press Space or Enter for a new game.</source>

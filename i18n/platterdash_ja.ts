@@ -107,7 +107,7 @@ Copyright (c) 2026 Platterdash 開発チーム</translation>
     </message>
     <message>
         <source>Enter fork count. (%1-%2)</source>
-        <translation>フォークの数を入力してください。(%1～%2)</translation>
+        <translation>フォークの数を入力してください（%1～%2）。</translation>
     </message>
     <message>
         <source>Dish Count</source>
@@ -115,7 +115,7 @@ Copyright (c) 2026 Platterdash 開発チーム</translation>
     </message>
     <message>
         <source>Enter dish count. (%1-%2)</source>
-        <translation>皿の数を入力してください。(%1～%2)</translation>
+        <translation>皿の数を入力してください（%1～%2）。</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -123,7 +123,7 @@ Copyright (c) 2026 Platterdash 開発チーム</translation>
     </message>
     <message>
         <source>Enter game speed. (%1-%2 ms)</source>
-        <translation>ゲームのスピードを入力してください。(%1～%2 ミリ秒)</translation>
+        <translation>ゲームのスピードを入力してください（%1～%2 ミリ秒）。</translation>
     </message>
     <message>
         <source>High-Score: %1</source>

@@ -20,7 +20,7 @@ To start the game, press Space key or Enter key.</source>
 Een klik op een bord levert een punt op.<byte value="xd"/>
 Een klik op de tafel brengt er een vork bij.<byte value="xd"/>
 Klik je op een vork, dan is het game over.<byte value="xd"/>
-Gaat de muisaanwijzer buiten het speelveld, dan is het game over.<byte value="xd"/>
+Verlaat de muisaanwijzer het speelveld, dan is het game over.<byte value="xd"/>
 <byte value="xd"/>
 [Tips]<byte value="xd"/>
 Druk op de spatiebalk of Enter om het spel te starten.</translation>
@@ -51,7 +51,7 @@ Copyright (c) 2026 de ontwikkelaars van Platterdash.</translation>
     </message>
     <message>
         <source>&amp;Clear...</source>
-        <translation>&amp;Wissen...</translation>
+        <translation>Topscore &amp;wissen...</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -75,7 +75,7 @@ Copyright (c) 2026 de ontwikkelaars van Platterdash.</translation>
     </message>
     <message>
         <source>&amp;Restore Position</source>
-        <translation>&amp;Positie herstellen</translation>
+        <translation>Positie &amp;onthouden</translation>
     </message>
     <message>
         <source>&amp;Play Sound</source>
@@ -143,7 +143,7 @@ Weet je het zeker?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Wissen</translation>
+        <translation>Topscore wissen</translation>
     </message>
     <message>
         <source>Applying default settings.<byte value="xd"/>
@@ -167,7 +167,7 @@ Weet je het zeker?</translation>
 Sure?</source>
         <translation>Het HTML-helpbestand wordt geopend.<byte value="xd"/>
 <byte value="xd"/>
-Weet je het zeker?</translation>
+Doorgaan?</translation>
     </message>
     <message>
         <source>Help</source>

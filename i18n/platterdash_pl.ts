@@ -51,7 +51,7 @@ Copyright (c) 2026 twórcy Platterdash.</translation>
     </message>
     <message>
         <source>&amp;Clear...</source>
-        <translation>&amp;Wyczyść...</translation>
+        <translation>&amp;Wyzeruj rekord...</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -143,7 +143,7 @@ Czy na pewno?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Wyczyść</translation>
+        <translation>Wyzeruj rekord</translation>
     </message>
     <message>
         <source>Applying default settings.<byte value="xd"/>
@@ -167,7 +167,7 @@ Czy na pewno?</translation>
 Sure?</source>
         <translation>Zostanie otwarty plik pomocy HTML.<byte value="xd"/>
 <byte value="xd"/>
-Czy na pewno?</translation>
+Kontynuować?</translation>
     </message>
     <message>
         <source>Help</source>

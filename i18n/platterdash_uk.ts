@@ -71,7 +71,7 @@ Copyright (c) 2026 розробники Platterdash.</translation>
     </message>
     <message>
         <source>Sense &amp;Mouse Up</source>
-        <translation>&amp;Клацання при відпусканні</translation>
+        <translation>&amp;Клацання під час відпускання</translation>
     </message>
     <message>
         <source>&amp;Restore Position</source>

@@ -151,6 +151,30 @@ TEST(LanguagesTest, MissingOrDamagedTranslationLeavesEnglish) {
     UseLanguage(QString());
 }
 
+// In a right-to-left language a path in a box keeps its own order: the translation isolates it
+// between U+2066 and U+2069. Without that the box moves the path's leading "/" to its right end,
+// and folders named in the language change places with their neighbours.
+TEST(LanguagesTest, PathsInRightToLeftBoxesAreIsolated) {
+    const QString path = QStringLiteral("/home/player/.config/Platterdash/Settings.ini");
+    const QString isolated = QChar(0x2066) + path + QChar(0x2069);
+    int checked = 0;
+    for (const TLanguage& language : ShippedLanguages()) {
+        if (QLocale(language.Code).textDirection() != Qt::RightToLeft) continue;
+        SCOPED_TRACE(language.Code.toStdString());
+        TLanguageInForce inForce(language.Code);
+        ASSERT_TRUE(inForce.Loaded);
+        for (const char* source :
+             {"Failed to open help file: %1",
+              "Your options and high score could not be saved to\n%1\n\nCheck that its folder can "
+              "be written to and that the disk is not full."}) {
+            const QString text = Tr("TGameForm", source).arg(path);
+            EXPECT_TRUE(text.contains(isolated)) << text.toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0) << "no right-to-left language shipped";
+}
+
 // Every shipped language: the menus translated with their accelerators unique in each menu and
 // the shortcut keys unchanged, the title untranslated, the direction of the language, and the
 // play field as in English: a click lands where the pointer is.

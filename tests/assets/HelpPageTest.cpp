@@ -7,6 +7,7 @@
 #include "game/ForkUnit.h"
 #include "game/Palette.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,9 @@
 #include <QSet>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -89,6 +93,53 @@ TEST(HelpPage, HasNoScriptsOrExternalAddresses) {
         const auto match = external.match(text);
         EXPECT_FALSE(match.hasMatch()) << qPrintable(name) << ": " << qPrintable(match.captured());
     }
+}
+
+// The style sheet names sides only as start and end, so that a right-to-left page mirrors in a
+// browser: no left or right margin, padding, border, alignment or position, and no corners that
+// differ between left and right.
+TEST(HelpPage, StyleSheetHasNoLeftOrRightSides) {
+    const QString css = ReadText(HelpDir() + "style.css");
+    ASSERT_FALSE(css.isEmpty());
+    static const QRegularExpression sided(QStringLiteral(
+        R"re([\w-]*\b(left|right)\b[\w-]*\s*:|\b(text-align|float|clear)\s*:\s*(left|right)\b)re"));
+    const auto match = sided.match(css);
+    EXPECT_FALSE(match.hasMatch()) << qPrintable(match.captured());
+    // border-radius: top-left top-right bottom-right bottom-left, the missing ones as CSS fills
+    // them.
+    static const QRegularExpression radius(QStringLiteral(R"re(border-radius\s*:\s*([^;/}]+))re"));
+    for (auto it = radius.globalMatch(css); it.hasNext();) {
+        const QString value = it.next().captured(1).trimmed();
+        QStringList corners = value.split(QRegularExpression(QStringLiteral("\\s+")));
+        if (corners.size() < 2) corners << corners[0];
+        if (corners.size() < 3) corners << corners[0];
+        if (corners.size() < 4) corners << corners[1];
+        EXPECT_TRUE(corners[0] == corners[1] && corners[3] == corners[2])
+            << "border-radius: " << qPrintable(value);
+    }
+}
+
+// On a right-to-left page each left-to-right run (a file name or code marked dir="ltr") also
+// stands between U+2066 and U+2069: the game's viewer ignores dir on inline elements, and without
+// the isolates it moves the "/" of "Sound/" or the "~/." of a path to the run's other end.
+TEST(HelpPage, LeftToRightRunsIsolatedOnRightToLeftPages) {
+    static const QRegularExpression rightToLeft(QStringLiteral(R"re(<html[^>]*\sdir="rtl")re"));
+    static const QRegularExpression run(
+        QStringLiteral(
+            R"re((&#x2066;|\x{2066})?<(span|code)\b[^>]*\sdir="ltr"[^>]*>.*?</\2>(&#x2069;|\x{2069})?)re"),
+        QRegularExpression::DotMatchesEverythingOption);
+    int pages = 0;
+    for (const QString& name : QDir(HelpDir()).entryList({"index*.html"}, QDir::Files)) {
+        const QString html = ReadText(HelpDir() + name);
+        if (!rightToLeft.match(html).hasMatch()) continue;
+        ++pages;
+        for (auto it = run.globalMatch(html); it.hasNext();) {
+            const auto match = it.next();
+            EXPECT_TRUE(match.hasCaptured(1) && match.hasCaptured(3))
+                << qPrintable(name) << ": " << qPrintable(match.captured());
+        }
+    }
+    EXPECT_GE(pages, 1);
 }
 
 // Every picture of every page has a text for those who cannot see it, and the size the page
@@ -174,6 +225,47 @@ TEST(HelpPage, TheGamesViewerShowsItAll) {
     QTest::keyClick(browser, Qt::Key_Return);
     EXPECT_EQ(browser->source().fragment(), "start");
     EXPECT_EQ(browser->source().fileName(), "index.html");
+}
+
+// The game's viewer shows a table the way the page runs: on a right-to-left page the first
+// column on the right, as a browser does, also when the same page is shown again.
+TEST(HelpPage, TheGamesViewerPutsTheFirstColumnWhereThePageBegins) {
+    THelpViewer viewer(nullptr);
+    auto* browser = viewer.findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    static const QRegularExpression header(QStringLiteral("<th>([^<]*)</th>"));
+    for (const QString page : {"index.ar.html", "index.ar.html", "index.html"}) {
+        SCOPED_TRACE(page.toStdString());
+        auto headers = header.globalMatch(ReadText(HelpDir() + page));
+        ASSERT_TRUE(headers.hasNext());
+        const QString first = headers.next().captured(1);
+        const QString second = headers.next().captured(1);
+        viewer.ShowPage(HelpDir() + page);
+        QTextTable* table = nullptr;
+        for (QTextFrame* frame : browser->document()->rootFrame()->childFrames())
+            if ((table = qobject_cast<QTextTable*>(frame)) != nullptr) break;
+        ASSERT_NE(table, nullptr);
+        // Where the viewer draws the header cell holding `text`, px from the left.
+        const auto left = [&](const QString& text) {
+            for (int column = 0; column < table->columns(); ++column) {
+                const QTextTableCell cell = table->cellAt(0, column);
+                QTextCursor cursor = cell.firstCursorPosition();
+                cursor.setPosition(cell.lastPosition(), QTextCursor::KeepAnchor);
+                if (cursor.selectedText() == text)
+                    return browser->document()
+                        ->documentLayout()
+                        ->blockBoundingRect(cursor.block())
+                        .x();
+            }
+            ADD_FAILURE() << "no header " << text.toStdString();
+            return qreal(0);
+        };
+        if (page == "index.html") {
+            EXPECT_LT(left(first), left(second));
+        } else {
+            EXPECT_GT(left(first), left(second));
+        }
+    }
 }
 
 } // namespace
