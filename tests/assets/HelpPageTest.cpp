@@ -230,7 +230,8 @@ TEST(HelpPage, TheGamesViewerShowsItAll) {
 // The game's viewer shows a table the way the page runs: on a right-to-left page the first
 // column on the right, as a browser does, also when the same page is shown again.
 TEST(HelpPage, TheGamesViewerPutsTheFirstColumnWhereThePageBegins) {
-    THelpViewer viewer(nullptr);
+    QString shown;
+    THelpViewer viewer([&] { return shown; }, nullptr);
     auto* browser = viewer.findChild<QTextBrowser*>();
     ASSERT_NE(browser, nullptr);
     static const QRegularExpression header(QStringLiteral("<th>([^<]*)</th>"));
@@ -240,7 +241,8 @@ TEST(HelpPage, TheGamesViewerPutsTheFirstColumnWhereThePageBegins) {
         ASSERT_TRUE(headers.hasNext());
         const QString first = headers.next().captured(1);
         const QString second = headers.next().captured(1);
-        viewer.ShowPage(HelpDir() + page);
+        shown = HelpDir() + page;
+        viewer.ShowPage();
         QTextTable* table = nullptr;
         for (QTextFrame* frame : browser->document()->rootFrame()->childFrames())
             if ((table = qobject_cast<QTextTable*>(frame)) != nullptr) break;
