@@ -4,6 +4,7 @@
 #include "platform/Application.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -92,9 +93,14 @@ bool UseLanguage(const QString& code) {
         Reload(gameTranslator, code.isEmpty() ? QString()
                                               : TranslationsDir() + QStringLiteral("platterdash_") +
                                                     code + QStringLiteral(".qm"));
-    Reload(qtTranslator, loaded ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
-                                      QStringLiteral("/qtbase_") + code + QStringLiteral(".qm")
-                                : QString());
+    // Qt's own beside the game's where the game's folder carries them (as on Windows), else
+    // Qt's translations folder.
+    const QString qtFile = QStringLiteral("qtbase_") + code + QStringLiteral(".qm");
+    const QString besideGame = TranslationsDir() + qtFile;
+    Reload(qtTranslator, !loaded ? QString()
+                         : QFileInfo::exists(besideGame)
+                             ? besideGame
+                             : QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u'/' + qtFile);
     languageInUse = loaded ? code : QString();
     // Menus and boxes follow the language's direction; the play field draws itself the same in
     // every language.

@@ -1,7 +1,10 @@
 // Background playback of complete RIFF WAVE files held in memory, one sound at a time, on an
-// audio device that is open only while sounds may be wanted. The sound module that does the
-// work (libplatterdash_audio.so beside the executable) is loaded on first use; without it every
-// call is silent, and standard error says so once.
+// audio device that is open only while sounds may be wanted. One file a system implements it:
+// on POSIX systems (WavePlayerPosix.cpp) the sound module that does the work
+// (libplatterdash_audio.so beside the executable) is loaded on first use, and without it every
+// call is silent and standard error says so once; on Windows (WavePlayerWindows.cpp) the
+// multimedia library's PlaySound plays the file from memory, and the system keeps the device,
+// so opening and closing do nothing and nothing is ever queued.
 #pragma once
 
 #include <cstddef>
@@ -10,7 +13,7 @@
 
 namespace WavePlayer {
 
-// The sound module's file name beside the executable (libplatterdash_audio.so).
+// The sound module's file name beside the executable (libplatterdash_audio.so); POSIX only.
 extern const char* const SoundModuleFileName;
 
 // Starts opening the audio device on a thread of its own, which loads the sound module the
