@@ -2,9 +2,11 @@
 # Installs the Debian packages that one use of the source tree needs, and nothing more:
 #   run      building the game and running it (tools/run-game.sh)
 #   package  that, and building the Debian package (tools/package.sh)
-#   test     that, and every test and benchmark tool (tools/run-tests.sh)
+#   windows  building the game for Windows (tools/windows/build.sh): MinGW-w64, the Qt source
+#            package's tools, Wine and NSIS
+#   test     all of these, and every test and benchmark tool (tools/run-tests.sh)
 # Quick and silent when everything is already present.
-# Usage: tools/setup-deps.sh run|package|test
+# Usage: tools/setup-deps.sh run|package|windows|test
 set -euo pipefail
 
 run=(
@@ -19,6 +21,10 @@ run=(
 # dpkg-shlibdeps finds the package's library dependencies; CPack needs `file` to find the
 # programs to run it on.
 package=(dpkg-dev file)
+# The Windows build: the cross-compiler (POSIX threads, for std::thread), dpkg-source for Qt's
+# source package, CMake and Ninja; the host's Qt tools (moc, rcc, uic, lrelease) and Qt's own
+# translations come with the run set. Wine runs what was built; NSIS makes the installer.
+windows=(g++-mingw-w64-x86-64-posix dpkg-dev wine wine64 nsis)
 tests=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev clang-format
@@ -41,9 +47,10 @@ tests=(
 case "${1:-}" in
 run) packages=("${run[@]}") ;;
 package) packages=("${run[@]}" "${package[@]}") ;;
-test) packages=("${run[@]}" "${package[@]}" "${tests[@]}") ;;
+windows) packages=("${run[@]}" "${windows[@]}") ;;
+test) packages=("${run[@]}" "${package[@]}" "${windows[@]}" "${tests[@]}") ;;
 *)
-    echo "usage: $0 run|package|test" >&2
+    echo "usage: $0 run|package|windows|test" >&2
     exit 2
     ;;
 esac
