@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -112,7 +113,8 @@ TModalScript::TAnswer EnterValue(const QString& text);
 // The desktop's xdg-open while it lives: PATH holds only a stand-in that logs the file it is
 // asked to open and exits with `exitCode` (0: a program took the file; 3, as xdg-open says it:
 // no program for it), after `seconds` (a launcher that waits until the page is closed). Without
-// a code PATH holds no xdg-open at all.
+// a code PATH holds no xdg-open at all. On Windows the file goes to a logger for a code of 0,
+// and to no program otherwise. One file a system (DesktopOpenerPosix.cpp, ...Windows.cpp).
 class TDesktopOpener {
 public:
     explicit TDesktopOpener(std::optional<int> exitCode, int seconds = 0);
@@ -125,7 +127,8 @@ public:
 
 private:
     QTemporaryDir FDir;
-    QByteArray FOldPath;
+    QByteArray FOldPath;               // POSIX
+    std::unique_ptr<QObject> FHandler; // Windows
 };
 
 // Each test starts without a settings file and leaves none behind; OpenForm builds the window

@@ -1,5 +1,6 @@
 // The menu commands, driven through their menu items with every box and dialog answered.
 #include "FormFixture.h"
+#include "TestSystem.h"
 
 #include "app/GameForm.h"
 #include "app/HelpViewer.h"
@@ -405,6 +406,7 @@ TEST_F(MenuCommandTest, ClearAndDefaultsRestateTheResultForScreenReaders) {
 // A launcher that fails only after a while has been showing the page (some wait until it is
 // closed): that failure brings no viewer, unlike a launcher that finds no program at once.
 TEST_F(MenuCommandTest, ALateLauncherFailureShowsNoViewer) {
+    if (const auto why = Unsupported(sfLateOpenerFailure)) GTEST_SKIP() << *why;
     OpenForm();
     THelpPage page;
     for (const bool late : {true, false}) {

@@ -1,6 +1,7 @@
 // Settings.ini: what a file applies when the window opens, and what the window writes back
 // when it is destroyed.
 #include "FormFixture.h"
+#include "TestSystem.h"
 
 #include "app/GameForm.h"
 #include "settings/SettingsFile.h"
@@ -12,8 +13,6 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <unistd.h>
 
 namespace {
 
@@ -187,7 +186,8 @@ namespace {
 void ExpectNotSavedBox(const TModalScript& script) {
     ASSERT_EQ(script.Shown.size(), 1u);
     EXPECT_EQ(script.Shown[0].Icon, QMessageBox::Warning);
-    EXPECT_TRUE(script.Shown[0].Text.contains(SettingsPath()))
+    // As the system writes paths: with backslashes on Windows.
+    EXPECT_TRUE(script.Shown[0].Text.contains(QDir::toNativeSeparators(SettingsPath())))
         << script.Shown[0].Text.toStdString();
 }
 
@@ -214,13 +214,18 @@ TEST_F(SettingsFileTest, UnreadableFileIsLeftAlone) {
 // is told. A write-protected folder: the old file stays too, and the settings go to the
 // per-user file instead.
 TEST_F(SettingsFileTest, WriteProtectedFileIsLeftAlone) {
-    if (getuid() == 0) GTEST_SKIP() << "file modes do not stop root from writing";
     const QByteArray old = SettingsOnly("250,-1,0,7,3,4,0,120,80,");
     const QString folder = QFileInfo(SettingsPath()).path();
     const QFile::Permissions folderPermissions = QFile::permissions(folder);
     const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    std::optional<std::string> skipped;
     for (bool protectFolder : {false, true}) {
         SCOPED_TRACE(protectFolder ? "folder protected" : "file protected");
+        if (const auto why =
+                Unsupported(protectFolder ? sfWriteProtectedFolder : sfWriteProtectedFile)) {
+            skipped = why;
+            continue;
+        }
         QTemporaryDir config;
         ASSERT_TRUE(config.isValid());
         TConfigHome home(config.path().toLocal8Bit());
@@ -253,6 +258,7 @@ TEST_F(SettingsFileTest, WriteProtectedFileIsLeftAlone) {
         }
         RemoveSettings();
     }
+    if (skipped) GTEST_SKIP() << "a case left out: " << *skipped;
 }
 
 // A restored position is kept while any pixel of the window, at its real size, lies on the

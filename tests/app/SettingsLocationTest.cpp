@@ -1,6 +1,7 @@
 // Where the settings live: the choice between the file beside the executable and the per-user
 // file, the per-user file's name, and how the file to be written is prepared.
 #include "FormFixture.h"
+#include "TestSystem.h"
 
 #include "app/GameForm.h"
 #include "platform/IniFile.h"
@@ -46,6 +47,7 @@ TEST(SettingsLocation, ChoiceTable) {
 }
 
 TEST(SettingsLocation, UserFileFollowsXdgConfigHome) {
+    if (const auto why = Unsupported(sfXdgConfigHome)) GTEST_SKIP() << *why;
     const QString app = QCoreApplication::applicationName();
     {
         TConfigHome home("/tmp/config-home/");
@@ -77,9 +79,11 @@ TEST(SettingsLocation, PerUserFileStartsFromTheCopyBesideTheExecutable) {
     for (const char* folder : {"config", "config/Platterdash"}) {
         SCOPED_TRACE(folder);
         EXPECT_TRUE(QFileInfo(temp.filePath(folder)).isDir());
-        EXPECT_EQ(QFile::permissions(temp.filePath(folder)) &
-                      ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
-                  ownerOnly);
+        if (!Unsupported(sfOwnerOnlyFolders)) {
+            EXPECT_EQ(QFile::permissions(temp.filePath(folder)) &
+                          ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                      ownerOnly);
+        }
     }
     EXPECT_TRUE(ini->Save());
     EXPECT_TRUE(QFileInfo(beside).isFile()) << "the copy beside the executable stays";
@@ -114,6 +118,7 @@ TEST_F(SettingsLocationFormTest, PortableCaseWritesNothingElsewhere) {
     GameSystem->HighScore = 12;
     CloseForm();
     EXPECT_TRUE(ReadSettings().value_or("").contains("Values=100,0,-1,12,"));
+    EXPECT_FALSE(QFileInfo::exists(UserSettingsFileName()));
     EXPECT_TRUE(
         QDir(config.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }

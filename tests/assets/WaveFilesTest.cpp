@@ -1,6 +1,7 @@
 // The three shipped sound cues: well-formed 16-bit mono PCM, short, clean at both ends, never
 // clipped, and accepted by the wave player's decoder the game plays them with.
 #include "TestSupport.h"
+#include "TestSystem.h"
 
 #include "platform/WavePlayer.h"
 
@@ -116,6 +117,7 @@ TEST_P(ShippedWave, FadesInAndOutAndStaysBelowMinusSixDb) {
 // Through the sound module, as the game plays it: every sample reaches the device's format
 // (16-bit stereo at 44.1 kHz, 4 bytes a frame).
 TEST_P(ShippedWave, DecodesForTheDevice) {
+    if (const auto why = Unsupported(sfDecodedWaves)) GTEST_SKIP() << *why;
     const QByteArray file = ReadCue(GetParam());
     const TWave wave = ParseWave(file);
     ASSERT_EQ(wave.Error, "");

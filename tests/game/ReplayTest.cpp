@@ -3,6 +3,7 @@
 // fingerprints of the frames are kept in replay-frames.txt beside this file; after a change
 // that is meant to alter the picture, write them anew with PLATTERDASH_RECORD_REPLAY=1.
 #include "TestSupport.h"
+#include "TestSystem.h"
 
 #include "platform/Application.h"
 #include "platform/Random.h"
@@ -48,10 +49,12 @@ TEST(ReplayTest, ASeededGameDrawsTheSameFrames) {
     Application->SetTitle(QStringLiteral("Platterdash"));
     RandSeed(20261217);
     std::vector<std::string> frames;
+    std::vector<bool> banners; // whether each frame shows a banner's text
     auto step = [&](const char* what) {
         GameSystem->Step();
         frames.push_back(std::string(what) + " " +
                          std::to_string(Fingerprint(GameScreen->Bitmap.Image())));
+        banners.push_back(GameSystem->Mode != gmPlaying);
     };
 
     GameSystem->SetMode(gmTitle);
@@ -105,5 +108,12 @@ TEST(ReplayTest, ASeededGameDrawsTheSameFrames) {
     for (size_t at = 0, end; (end = expected.find('\n', at)) != std::string::npos; at = end + 1)
         lines.push_back(expected.substr(at, end - at));
     ASSERT_EQ(lines.size(), frames.size());
-    for (size_t i = 0; i < frames.size(); ++i) ASSERT_EQ(frames[i], lines[i]) << "frame " << i;
+    // Where text is drawn otherwise, the frames without a banner still hold.
+    const std::optional<std::string> otherText = Unsupported(sfRecordedText);
+    for (size_t i = 0; i < frames.size(); ++i) {
+        if (!otherText || !banners[i]) {
+            ASSERT_EQ(frames[i], lines[i]) << "frame " << i;
+        }
+    }
+    if (otherText) GTEST_SKIP() << "the frames with a banner left out: " << *otherText;
 }

@@ -1,13 +1,13 @@
 // A long seeded run of the model with random clicks, keys and mode changes: the list's
 // invariants hold throughout, forks number ForkCount plus the misses, and memory does not grow.
 #include "TestSupport.h"
+#include "TestSystem.h"
 
 #include "platform/Random.h"
 
 #include <QElapsedTimer>
 #include <cstdio>
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <random>
 #include <set>
@@ -61,7 +61,7 @@ TEST(SoakTest, TwoHundredThousandStepsKeepEveryInvariant) {
         if (action < 2) {
             GameSystem->SetMode(TGameMode(roll(4)));
             if (GameSystem->Mode == gmPlaying) startGame();
-            if (GameSystem->Mode == gmTitle) heapAtTitle.push_back(mallinfo2().uordblks);
+            if (GameSystem->Mode == gmTitle) heapAtTitle.push_back(HeapBytesInUse());
         } else if (action < 4) {
             const uint16_t keys[] = {vkSpace, vkReturn, 'A', 113, 0};
             GameSystem->KeyPress(keys[roll(5)]);

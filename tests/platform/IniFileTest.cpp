@@ -1,12 +1,12 @@
 // The in-memory ini file: reading rules, the written layout, lookups, changes and saving.
 #include "platform/IniFile.h"
 
+#include "TestSystem.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 namespace {
 
@@ -164,10 +164,15 @@ TEST(IniFileTest, FailedSaveLeavesNothingBehind) {
 }
 
 TEST(IniFileTest, WriteProtectedFileOrFolderKeepsTheOldFile) {
-    if (getuid() == 0) GTEST_SKIP() << "permissions do not stop root";
     const QByteArray old = "[Settings]\r\nValues=old\r\n\r\n";
+    std::optional<std::string> skipped;
     for (bool protectFolder : {false, true}) {
         SCOPED_TRACE(protectFolder ? "read-only folder" : "read-only file");
+        if (const auto why =
+                Unsupported(protectFolder ? sfWriteProtectedFolder : sfWriteProtectedFile)) {
+            skipped = why;
+            continue;
+        }
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         const QString path = dir.filePath("Settings.ini");
@@ -184,4 +189,5 @@ TEST(IniFileTest, WriteProtectedFileOrFolderKeepsTheOldFile) {
 
         QFile::setPermissions(target, before);
     }
+    if (skipped) GTEST_SKIP() << "a case left out: " << *skipped;
 }

@@ -1,0 +1,91 @@
+# Wine for the tests: a prefix of the test's own, copied from the run's template, Windows
+# programs run in it as an ordinary user (nobody when the tests run as root: Wine refuses a
+# prefix its user does not own), and the prefix's wineserver ended with the test.
+# Sourced by the runner of the unit tests and by the real-window scripts.
+
+wine_tests=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+WINE=${WINE:-/usr/lib/wine/wine64}
+WINESERVER=${WINESERVER:-/usr/lib/wine/wineserver}
+if [[ $(id -u) -eq 0 ]]; then
+    wine_as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    wine_owner=nobody:nogroup
+else
+    wine_as_user=()
+    wine_owner=""
+fi
+# The Windows name of the user: the prefix's drive_c/users/<name>.
+wine_user_name() {
+    "${wine_as_user[@]}" id -un
+}
+
+# The environment of every Windows program a test runs, after `env -i`: no Mono or Gecko to
+# install, no desktop menu entries written for shortcuts, Wine's own messages kept quiet.
+wine_env() {
+    local prefix=$1 home=$2
+    printf '%s\n' PATH=/usr/bin:/bin HOME="$home" WINEPREFIX="$prefix" LANG="${LANG:-C.UTF-8}" \
+        WINEDEBUG="${PLATTERDASH_WINEDEBUG:--all}" \
+        WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+}
+
+# Hands files the test wrote over to the user.
+wine_hand_over() {
+    [[ -z $wine_owner ]] || chown -R "$wine_owner" "$@"
+}
+
+# Makes the template prefix in $1, which every test copies: a fresh `wineboot --init` as the
+# user (about 12 s) with the font replacements of fonts.reg, its wineserver ended, the folders
+# Wine links to the user's home made plain folders of the prefix, and the system folders
+# read-only, since the copies share those files (wine_prefix_copy).
+wine_prefix_template() {
+    local dir=$1
+    rm -rf "$dir"
+    mkdir -p "$dir/home"
+    wine_hand_over "$dir"
+    local -a env
+    mapfile -t env < <(wine_env "$dir/prefix" "$dir/home")
+    "${wine_as_user[@]}" env -i "${env[@]}" "$WINE" wineboot --init >"$dir/wineboot.log" 2>&1 ||
+        { cat "$dir/wineboot.log" >&2; return 1; }
+    "${wine_as_user[@]}" env -i "${env[@]}" "$WINE" reg import "Z:$wine_tests/fonts.reg" \
+        >>"$dir/wineboot.log" 2>&1 || { cat "$dir/wineboot.log" >&2; return 1; }
+    "${wine_as_user[@]}" env -i "${env[@]}" "$WINESERVER" --wait
+    local user link
+    user=$(wine_user_name)
+    while IFS= read -r -d '' link; do
+        rm "$link" && mkdir "$link"
+    done < <(find "$dir/prefix/drive_c/users/$user" -type l -print0)
+    wine_hand_over "$dir/prefix"
+    find "$dir/prefix/drive_c/windows/system32" "$dir/prefix/drive_c/windows/winsxs" -type f \
+        -exec chmod a-w {} +
+    rm -rf "$dir/home"
+    [[ -d $dir/prefix/drive_c/users/$user/AppData/Local ]] ||
+        { echo "wine: no user folders in the template prefix" >&2; return 1; }
+}
+
+# Copies the template's prefix ($1: the template's prefix folder) to $2, a prefix the test owns alone: the system folders'
+# files (630 MB of libraries, read-only) are hard links, everything else a copy. Whatever the
+# test changes (registry, user folders, Program Files) is its own.
+wine_prefix_copy() {
+    local template=$1 dest=$2 part
+    mkdir -p "$dest/drive_c/windows"
+    for part in "$template"/* "$template"/.update-timestamp; do
+        [[ $(basename "$part") == drive_c ]] || cp -a "$part" "$dest/"
+    done
+    for part in "$template"/drive_c/*; do
+        [[ $(basename "$part") == windows ]] || cp -a "$part" "$dest/drive_c/"
+    done
+    for part in "$template"/drive_c/windows/*; do
+        case $(basename "$part") in
+        system32 | winsxs) cp -al "$part" "$dest/drive_c/windows/" ;;
+        *) cp -a "$part" "$dest/drive_c/windows/" ;;
+        esac
+    done
+    wine_hand_over "$dest"
+}
+
+# Ends every program of prefix $1 and its wineserver, and waits until they are gone.
+wine_end() {
+    local prefix=$1
+    [[ -d $prefix ]] || return 0
+    "${wine_as_user[@]}" env -i WINEPREFIX="$prefix" "$WINESERVER" --kill 2>/dev/null || true
+    "${wine_as_user[@]}" env -i WINEPREFIX="$prefix" "$WINESERVER" --wait 2>/dev/null || true
+}
