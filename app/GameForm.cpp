@@ -321,6 +321,12 @@ void TGameForm::GameTimerTimer() {
             return;
         }
     }
+    // Below the pacing period every call steps, one call a period, as at Speed 0: a moment
+    // named for such a step would often have passed already and bring calls back to back.
+    if (Speed() < int32_t(PacingInterval)) {
+        timer.CallNextAt(std::nullopt);
+        return;
+    }
     // The next step falls due when the clock turns to NextDue: the pacing sleeps until just
     // after that moment, since a call before it would find nothing to do, and runs it on time.
     const auto ms =

@@ -72,15 +72,21 @@ void TGameTimer::run() {
         QMetaObject::invokeMethod(
             this, [this] { DoTimer(); }, Qt::BlockingQueuedConnection);
         lock.lock();
-        // Deadlines on a fixed grid, so the time the call took does not add to the period; a
-        // call that took longer than a period starts a new grid rather than calls in a rush.
+        // Deadlines on a grid a period apart, so the time the call took does not add to the
+        // period. A call that took longer than a period starts a new grid rather than calls in
+        // a rush; a call that a Wake brought early moves the grid on from now, never further
+        // than one period ahead, however many Wakes came in a row.
         const TClock::time_point now = TClock::now();
         tick += period;
-        if (tick < now - period) tick = now;
+        if (tick < now - period)
+            tick = now;
+        else if (tick > now + period)
+            tick = now + period;
         // When the call named the moment the next step falls due, nothing before it needs a
-        // call: the thread sleeps until then (or a Wake). The grid serves when it did not, or
-        // when that moment has passed already (a speed of 0 steps at every call).
-        const TClock::time_point next = nextCall && *nextCall > now ? *nextCall : tick;
+        // call: the thread sleeps until then (or a Wake), and a moment that has passed already
+        // (the call or this thread ran late) brings the call at once. The grid serves only
+        // when the call named none.
+        const TClock::time_point next = nextCall.value_or(tick);
         nextCall.reset();
         wakeUp.wait_until(lock, next, [this] { return Terminated() || callNow; });
     }

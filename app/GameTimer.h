@@ -32,8 +32,9 @@ public:
     // moved the moment the next step falls due. Main thread only.
     void Wake();
     // The next call comes at `due` (the moment a game step falls due) instead of the next
-    // Interval tick: calls in between would find nothing to do. Once `due` has passed, or
-    // without one, the next tick. Main thread only, from OnTimer.
+    // Interval tick: calls in between would find nothing to do. A `due` that has passed by
+    // the time the thread looks brings the call at once; without one, the next tick. Main
+    // thread only, from OnTimer.
     void CallNextAt(std::optional<TClock::time_point> due);
     // Waits for the thread to end while serving a call it has already queued, so a pending
     // OnTimer still runs on this (main) thread and the wait cannot dead-lock.
