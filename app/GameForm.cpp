@@ -290,8 +290,9 @@ void TGameForm::GameSystemModeChange() {
     UpdateFieldTexts();
     const bool playing = GameSystem->Mode == gmPlaying;
     setContextMenuPolicy(playing ? Qt::PreventContextMenu : Qt::DefaultContextMenu);
-    // Cues come only from a game and its end: the audio device opens as a game starts, well
-    // before the first click can want a cue, and closes once the game-over cue has played.
+    // Cues come only from a game and its end: with the sound on, the audio device opens as a
+    // game starts, well before the first click can want a cue; the sound closes it between
+    // cues and for good once the game-over cue has played.
     if (playing)
         GameSound->OpenDevice();
     else
