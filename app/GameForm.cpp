@@ -310,6 +310,11 @@ bool TGameForm::PointerOnField() const {
 }
 
 void TGameForm::GameTimerTimer() {
+    // The steady clock, in whole ms as the pacing clock counts them, read with it: the moment
+    // named below is then the same whatever this call costs, and steps a Speed apart name
+    // moments exactly a Speed apart, as the pacing thread expects.
+    const auto start =
+        std::chrono::time_point_cast<std::chrono::milliseconds>(TGameTimer::TClock::now());
     const uint32_t now = clock();
     if (pacer.StepDue(now, Speed())) {
         if (GameSystem->Mode == gmPlaying && !PointerOnField()) GameSystem->SetMode(gmGameOver);
@@ -330,9 +335,7 @@ void TGameForm::GameTimerTimer() {
     }
     // The next step falls due when the clock turns to NextDue: the pacing sleeps until just
     // after that moment, since a call before it would find nothing to do, and runs it on time.
-    const auto ms =
-        std::chrono::time_point_cast<std::chrono::milliseconds>(TGameTimer::TClock::now());
-    timer.CallNextAt(ms + std::chrono::milliseconds(int32_t(pacer.NextDue(Speed()) - now)) +
+    timer.CallNextAt(start + std::chrono::milliseconds(int32_t(pacer.NextDue(Speed()) - now)) +
                      std::chrono::microseconds(250));
 }
 

@@ -251,3 +251,25 @@ TEST(GameTimerThreadTest, AfterABurstOfWakesTheNextCallIsNotPutOff) {
         timer.WaitFor();
     }
 }
+
+// Between calls the thread sleeps on to the moment it expects the next step at (steps a Speed
+// apart); a call that names a sooner one, as a faster speed does, must still be called then.
+TEST(GameTimerThreadTest, ASoonerStepThanExpectedIsCalledOnTime) {
+    using TClock = TGameTimer::TClock;
+    using std::chrono::milliseconds;
+    TGameTimer timer(true, nullptr, 10);
+    std::vector<TClock::time_point> named, called;
+    timer.OnTimer = [&] {
+        called.push_back(TClock::now());
+        // Five steps 300 ms apart, then the speed goes to 20 ms.
+        const milliseconds speed(called.size() < 5 ? 300 : 20);
+        named.push_back(called.back() + speed);
+        timer.CallNextAt(named.back());
+    };
+    timer.Resume();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return called.size() >= 7; }, 5000));
+    timer.Terminate();
+    timer.WaitFor();
+    // The call after the change came near its moment, not 300 ms after the one before.
+    EXPECT_LT(called[5] - named[4], milliseconds(150));
+}
