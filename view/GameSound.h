@@ -17,11 +17,11 @@ extern const char* const SoundFileNames[SoundCueCount];
 // ten times the longest cue the game ships, and bounds what decoding it at each play can cost.
 constexpr size_t MaxCueFileBytes = 1 << 20;
 // How long the audio device stays open with no cue playing, in ms, in a game and after it.
-// Closing it and opening it again (SDL's audio subsystem kept up through the game) costs about
-// as many wake-ups as an open device, fed silence, costs in a second, and delays the cue by a
-// few milliseconds: a second keeps the device open through a run of clicks and lets a game
-// between cues sleep.
-constexpr uint32_t DeviceQuietMs = 1000;
+// Closing the device and opening it again (SDL's audio subsystem kept up through the game) costs
+// about as many wake-ups as a quarter of a second of an open device, which a sound server feeds
+// silence, and puts the cue off by a few milliseconds: waiting much longer buys nothing, and
+// half a second keeps the device open through a run of clicks.
+constexpr uint32_t DeviceQuietMs = 500;
 
 class TGameSound {
 public:

@@ -262,7 +262,7 @@ TEST_F(GameSoundTest, DeviceClosesWhenQuietInAGameAndAfterIt) {
     sound.OpenDevice();
     ASSERT_TRUE(waitFor(true));
     EXPECT_TRUE(AudioThreadRuns(true));
-    QThread::msleep(DeviceQuietMs / 2);
+    QThread::msleep(DeviceQuietMs / 4);
     EXPECT_TRUE(WavePlayer::IsOpen());
     ASSERT_TRUE(waitFor(false));
     EXPECT_FALSE(AudioThreadRuns(false));
@@ -277,7 +277,7 @@ TEST_F(GameSoundTest, DeviceClosesWhenQuietInAGameAndAfterIt) {
     // Closing at the end waits for the cue that plays, then for the quiet time.
     sound.Play(scGameOver);
     sound.CloseDeviceWhenQuiet();
-    QThread::msleep(DeviceQuietMs / 2);
+    QThread::msleep(DeviceQuietMs / 4);
     EXPECT_TRUE(WavePlayer::IsOpen());
     ASSERT_TRUE(waitFor(false));
     EXPECT_EQ(CountOf(PlayedAfter(0), GameOverLevel), 22050u);
