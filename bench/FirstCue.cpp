@@ -1,8 +1,9 @@
 // How long the game's first cue keeps the main thread: the time of each call of the sound on
 // the way into a game, with the audio device opened in the background as a game starts, and
 // when a cue comes before the device is open. Then what closing the device between cues costs:
-// how soon a cue opens it again (SDL's audio subsystem kept up), and the wake-ups of the whole
-// process with the device open, with only the subsystem up, and for one reopen and close.
+// how soon a cue opens it again (SDL's audio subsystem kept up), and the wake-ups of the
+// player's and SDL's threads with the device open, with only the subsystem up, and for one
+// reopen and close.
 // Prints one line a figure, in microseconds.
 // Usage: FirstCue [sound folder]   (default: the Sound/ folder beside the program)
 #include "platform/WavePlayer.h"
@@ -31,18 +32,20 @@ bool WaitUntilOpen(bool open) {
     return WavePlayer::IsOpen() == open;
 }
 
-// Voluntary context switches of every thread the process has had, ended ones too.
+// Voluntary context switches of every thread the process has had, ended ones too, but for
+// this (main) thread's own: it only sleeps and polls here.
 long WakeUps() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_nvcsw;
+    rusage all{}, mine{};
+    getrusage(RUSAGE_SELF, &all);
+    getrusage(RUSAGE_THREAD, &mine);
+    return all.ru_nvcsw - mine.ru_nvcsw;
 }
 
-// Wake-ups a second of the whole process over `ms` of doing nothing itself.
+// Wake-ups a second of the other threads over `ms`.
 double WakeUpsPerSecond(int ms) {
     const long before = WakeUps();
     QThread::msleep(ms);
-    return double(WakeUps() - before - 1) * 1000.0 / ms;
+    return double(WakeUps() - before) * 1000.0 / ms;
 }
 
 } // namespace

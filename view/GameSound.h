@@ -18,8 +18,8 @@ extern const char* const SoundFileNames[SoundCueCount];
 constexpr size_t MaxCueFileBytes = 1 << 20;
 // How long the audio device stays open with no cue playing, in ms, in a game and after it.
 // Closing the device and opening it again (SDL's audio subsystem kept up through the game) costs
-// about as many wake-ups as a quarter of a second of an open device, which a sound server feeds
-// silence, and puts the cue off by a few milliseconds: waiting much longer buys nothing, and
+// about as many wake-ups as a quarter to half a second of an open device, which a sound server
+// feeds silence, and puts the cue off by a few milliseconds: waiting longer buys nothing, and
 // half a second keeps the device open through a run of clicks.
 constexpr uint32_t DeviceQuietMs = 500;
 
