@@ -246,9 +246,9 @@ void FormTest::TearDown() {
     RemoveSettings();
 }
 
-void FormTest::OpenForm() {
-    GameForm = new TGameForm(std::make_unique<TRecordingSound>());
-    Sound = static_cast<TRecordingSound*>(GameSound);
+void FormTest::OpenForm(std::unique_ptr<TGameSound> sound) {
+    GameForm = new TGameForm(std::move(sound));
+    Sound = dynamic_cast<TRecordingSound*>(GameSound);
     // The pacing thread's first call can only run once events are served, so it already
     // finds this clock, which stands still: it steps once, and never again.
     Paced = false;

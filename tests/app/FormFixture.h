@@ -137,8 +137,8 @@ protected:
 
     // As the program entry does it: the window, then the dialog; then shown and active. The
     // pacing steps once (the title banner) and then never again, and the sound is recorded
-    // instead of played.
-    void OpenForm();
+    // instead of played unless another is given.
+    void OpenForm(std::unique_ptr<TGameSound> sound = std::make_unique<TRecordingSound>());
     // As the program ends: the dialog, then the window (which saves the settings).
     void CloseForm();
 
@@ -159,7 +159,7 @@ protected:
     QPoint DishPoint() const;
     QPoint BareTablePoint() const;
 
-    TRecordingSound* Sound = nullptr;
-    uint32_t Now = 1000000; // the clock the pacing reads, in ms; never moves
-    bool Paced = false;     // the pacing has read the clock since the window opened
+    TRecordingSound* Sound = nullptr; // the window's, when it records
+    uint32_t Now = 1000000;           // the clock the pacing reads, in ms; never moves
+    bool Paced = false;               // the pacing has read the clock since the window opened
 };
