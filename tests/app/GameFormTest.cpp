@@ -374,7 +374,8 @@ TEST_F(GameFormTest, SoundOffLoadsNothingAndSwitchedOnOpensAtTheNextGame) {
     auto check = [](bool holds, const char* what) {
         if (holds) return;
         std::fprintf(stderr, "%s\n", what);
-        std::exit(1);
+        std::fflush(stderr);
+        std::_Exit(1);
     };
     auto mapped = [] {
         QFile maps(QStringLiteral("/proc/self/maps"));
@@ -415,7 +416,9 @@ TEST_F(GameFormTest, SoundOffLoadsNothingAndSwitchedOnOpensAtTheNextGame) {
                   "sound on: the next game did not open the device");
             CloseForm();
             RemoveSettings();
-            std::exit(0);
+            // _Exit: the child ends here with its application object still up, so a leak
+            // check at exit would count the font cache as lost
+            std::_Exit(0);
         },
         ::testing::ExitedWithCode(0), "");
 }
