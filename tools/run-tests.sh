@@ -24,11 +24,17 @@ export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/platterdash/ccac
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-2G}
 export CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-# The starting value of every build's launcher.
+# The starting value of every build's launcher, tools/package.sh's too.
 export CMAKE_CXX_COMPILER_LAUNCHER=ccache
 strict=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# The package test's build (tools/package.sh) too.
+export PLATTERDASH_WARNINGS_AS_ERRORS=ON
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${strict[@]}" \
+# The Debian package's Release flags: the tests run the game as it ships, and the package test
+# finds its objects in the cache.
+flags=$(tools/release-flags.sh)
+mapfile -t release <<<"$flags"
+cmake -S . -B build -G Ninja "${release[@]}" "${strict[@]}" \
     -DBUILD_TESTING=ON -DPLATTERDASH_REQUIRE_TEST_TOOLS=ON -DPLATTERDASH_BENCH=OFF >/dev/null
 cmake --build build
 phase_done "build"
