@@ -39,13 +39,22 @@ cmake -S . -B build -G Ninja "${release[@]}" "${strict[@]}" \
 cmake --build build
 phase_done "build"
 
-ctest --test-dir build --output-on-failure -j "$(nproc)"
-phase_done "tests"
-
+# The sanitizer build runs beside the tests, at the lowest priority: the real-window tests spend
+# most of their time waiting on the screen, and this build takes the cores they leave.
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${strict[@]}" \
     -DPLATTERDASH_SANITIZE=ON -DPLATTERDASH_BENCH=OFF >/dev/null
-cmake --build build-sanitize --target core_tests app_tests sound_tests nomodule_tests
-phase_done "sanitizer build"
+# A process group of its own, which ends with this script whatever happens.
+setsid -w nice -n 19 cmake --build build-sanitize \
+    --target core_tests app_tests sound_tests nomodule_tests >build-sanitize/build.log 2>&1 &
+sanitize_build=$!
+trap 'kill -- -$sanitize_build 2>/dev/null || true' EXIT
+trap 'exit 130' INT TERM HUP
+ctest --test-dir build --output-on-failure -j "$(nproc)"
+phase_done "tests (the sanitizer build beside them)"
+
+wait "$sanitize_build" || { tail -60 build-sanitize/build.log; exit 1; }
+trap - EXIT
+phase_done "the rest of the sanitizer build"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize -R '^(core_tests|app_tests|sound_tests|nomodule_tests)$' \
     --output-on-failure -j "$(nproc)"
