@@ -28,6 +28,8 @@ package=(dpkg-dev file)
 windows=(g++-mingw-w64-x86-64-posix dpkg-dev wine wine64 nsis zip)
 tests=(
     libgtest-dev libgmock-dev libbenchmark-dev
+    # The compiler cache the test command builds through.
+    ccache
     clang-14 libclang-rt-14-dev clang-format
     xvfb xauth openbox xdotool wmctrl imagemagick x11-utils xclip
     # Three Wayland compositors, headless: Weston; sway with its screenshots, keys and a pointer

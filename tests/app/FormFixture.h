@@ -155,7 +155,8 @@ protected:
     void DoubleClick(int x, int y);
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
-    // A point of the field under a dish and no fork, and one under neither.
+    // A point of the field under one dish alone and no fork (a click there scores one point),
+    // and one under neither.
     QPoint DishPoint() const;
     QPoint BareTablePoint() const;
 
