@@ -283,8 +283,9 @@ void TGameForm::GameSystemModeChange() {
     UpdateFieldTexts();
     const bool playing = GameSystem->Mode == gmPlaying;
     setContextMenuPolicy(playing ? Qt::PreventContextMenu : Qt::DefaultContextMenu);
-    // Cues come only from a game and its end: the audio device opens as a game starts, well
-    // before the first click can want a cue, and closes once the game-over cue has played.
+    // Cues come only from a game and its end: with the sound on, the audio device opens as a
+    // game starts, well before the first click can want a cue; the sound closes it between
+    // cues and for good once the game-over cue has played.
     if (playing)
         GameSound->OpenDevice();
     else
@@ -302,6 +303,11 @@ bool TGameForm::PointerOnField() const {
 }
 
 void TGameForm::GameTimerTimer() {
+    // The steady clock, in whole ms as the pacing clock counts them, read with it: the moment
+    // named below is then the same whatever this call costs, and steps a Speed apart name
+    // moments exactly a Speed apart, as the pacing thread expects.
+    const auto start =
+        std::chrono::time_point_cast<std::chrono::milliseconds>(TGameTimer::TClock::now());
     const uint32_t now = clock();
     if (pacer.StepDue(now, Speed())) {
         if (GameSystem->Mode == gmPlaying && !PointerOnField()) GameSystem->SetMode(gmGameOver);
@@ -314,11 +320,15 @@ void TGameForm::GameTimerTimer() {
             return;
         }
     }
+    // Below the pacing period every call steps, one call a period, as at Speed 0: a moment
+    // named for such a step would often have passed already and bring calls back to back.
+    if (Speed() < int32_t(PacingInterval)) {
+        timer.CallNextAt(std::nullopt);
+        return;
+    }
     // The next step falls due when the clock turns to NextDue: the pacing sleeps until just
     // after that moment, since a call before it would find nothing to do, and runs it on time.
-    const auto ms =
-        std::chrono::time_point_cast<std::chrono::milliseconds>(TGameTimer::TClock::now());
-    timer.CallNextAt(ms + std::chrono::milliseconds(int32_t(pacer.NextDue(Speed()) - now)) +
+    timer.CallNextAt(start + std::chrono::milliseconds(int32_t(pacer.NextDue(Speed()) - now)) +
                      std::chrono::microseconds(250));
 }
 

@@ -102,9 +102,15 @@ bool UseLanguage(const QString& code) {
                              ? besideGame
                              : QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u'/' + qtFile);
     languageInUse = loaded ? code : QString();
+    // The language of the texts is the default locale too: the play field's canvas draws a
+    // language's Han characters in that language's own faces (TCanvas), whatever the desktop's
+    // locale.
+    const QLocale locale =
+        languageInUse.isEmpty() ? QLocale(QLocale::English) : QLocale(languageInUse);
+    QLocale::setDefault(locale);
     // Menus and boxes follow the language's direction; the play field draws itself the same in
     // every language.
-    QGuiApplication::setLayoutDirection(QLocale(languageInUse).textDirection());
+    QGuiApplication::setLayoutDirection(locale.textDirection());
     return loaded;
 }
 

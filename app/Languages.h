@@ -25,9 +25,10 @@ QString MatchLanguage(const QStringList& uiLanguages);
 QString LanguageForSetting(const QString& setting);
 
 // Puts `code`'s translations in force in place of any before ("" for English): the game's own
-// from TranslationsDir() and Qt's from its translations folder, and the layout direction of the
-// language. A missing or damaged file leaves those texts in English. Every window hears of the
-// change through QEvent::LanguageChange. Returns whether the game's own translation loaded.
+// from TranslationsDir() and Qt's from its translations folder, the layout direction of the
+// language, and the language as the default QLocale. A missing or damaged file leaves those
+// texts in English. Every window hears of the change through QEvent::LanguageChange. Returns
+// whether the game's own translation loaded.
 bool UseLanguage(const QString& code);
 // The language of the game's texts now: "" while they are English.
 QString LanguageInUse();

@@ -2,8 +2,9 @@
 # The real program at run time, beside a bare Qt window where that makes sense:
 #   1. start-up: fork to the first frame of the title screen on the window (FirstFrame);
 #   1b. memory on the title screen, and whether any of SDL is mapped there;
-#   2. idle cost: wake-ups a second over all threads and CPU share, on each still screen (title,
-#      Ready, result, minimised outside a game) and during a game;
+#   2. idle cost: wake-ups a second over all threads, and of each thread, and CPU share, on each
+#      still screen (title, Ready, result, minimised outside a game) and during a game at Speed
+#      100 with the sound on, between cues;
 #   3. pacing: gaps between presented steps during a game at Speed 100 and 10 (FrameTimes).
 # Builds what it needs in a Release folder, runs everything under its own Xvfb with openbox
 # (it starts one when run outside X) and prints the figures with the load average of the moment.
@@ -113,18 +114,36 @@ wakeups() { cat /proc/"$1"/task/*/status | awk '/^voluntary_ctxt_switches/ { s +
 # Time on a CPU in ns summed over the threads: the same cost as the ticks, finer grained.
 run_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { printf "%.0f", s }'; }
 
-# Measures process $1 for IDLE_S seconds and prints one line labelled $2.
+# One line a thread: its id, its name ("main" for the main thread; Qt's X reader is
+# QXcbEventQueue, the pacing thread QThread, SDL's audio thread SDLAudioP<n>) and its voluntary
+# context switches so far.
+thread_wakeups() {
+    local task
+    for task in /proc/"$1"/task/*; do
+        printf '%s %s %s\n' "${task##*/}" "$([[ ${task##*/} == "$1" ]] && echo main || tr ' ' _ <"$task/comm")" \
+            "$(awk '/^voluntary_ctxt_switches/ { print $2 }' "$task/status" 2>/dev/null || echo 0)"
+    done | sort
+}
+
+# Measures process $1 for IDLE_S seconds and prints one line labelled $2, then the wake-ups a
+# second of each thread that woke. A thread that started meanwhile counts from its start; one
+# that ended meanwhile is missing there, as it is from the total.
 measure() {
     local pid=$1 label=$2 hz t0 t1 w0 w1 n0 n1
     hz=$(getconf CLK_TCK)
+    thread_wakeups "$pid" >"$work/threads-before"
     t0=$(cpu_ticks "$pid") w0=$(wakeups "$pid") n0=$(run_ns "$pid")
     sleep "$IDLE_S"
     t1=$(cpu_ticks "$pid") w1=$(wakeups "$pid") n1=$(run_ns "$pid")
+    thread_wakeups "$pid" >"$work/threads-after"
     printf '    %-24s %7.1f wake-ups/s   CPU %5.2f %% of one core (schedstat %5.2f %%)   threads %d   (load %s)\n' \
         "$label" "$(awk -v d=$((w1 - w0)) -v s="$IDLE_S" 'BEGIN { print d / s }')" \
         "$(awk -v d=$((t1 - t0)) -v hz="$hz" -v s="$IDLE_S" 'BEGIN { print 100 * d / hz / s }')" \
         "$(awk -v d=$((n1 - n0)) -v s="$IDLE_S" 'BEGIN { print 100 * d / 1e9 / s }')" \
         "$(ls /proc/"$pid"/task | wc -l)" "$(load)"
+    join -a 2 -e 0 -o 2.2,1.3,2.3 "$work/threads-before" "$work/threads-after" |
+        awk -v s="$IDLE_S" '{ d = ($3 - $2) / s; if (d > 0) printf "%s %.1f, ", $1, d }' |
+        sed 's/, $//; s/^/        by thread: /; s/$/\n/' | grep -v ': $' || true
 }
 
 if [[ " $ONLY " == *" startup "* ]]; then
@@ -217,8 +236,10 @@ if [[ " $ONLY " == *" idle "* ]]; then
         xdotool key space
         sleep 1
         measure "$GAME_PID" "Ready"
+        # The click that starts a game plays no cue: once the device's quiet time has passed this is
+        # a game between cues, with the sound on.
         click_field 192 300
-        sleep 1
+        sleep 3
         measure "$GAME_PID" "during a game (Speed 100)"
         # The pointer leaves the field: the result, once the game-over cue has played out.
         xdotool mousemove $((FX + 192)) $((FY - 200))

@@ -1,6 +1,9 @@
 // The off-screen bitmap and its canvas.
 #include "platform/Bitmap.h"
 
+#include "platform/LanguageFonts.h"
+
+#include <QFontInfo>
 #include <cmath>
 
 namespace {
@@ -23,8 +26,15 @@ void TCanvas::SetFontHeight(int height) {
     ApplyFont();
 }
 
-void TCanvas::ApplyFont() {
+void TCanvas::ApplyFont() const {
+    FLanguage = QLocale();
     FQFont = QFont(FFont.Name);
+    // A language that writes Han characters gets its own faces after the canvas font, which
+    // still draws every character it has. Qt looks the names of a list up as they stand, without
+    // the substitutions the desktop makes for one family (fontconfig serves "Comic Sans MS" as
+    // Comic Neue), so the list starts with the face the name stands for here.
+    const QStringList faces = LanguageFontFamilies(FLanguage);
+    if (!faces.isEmpty()) FQFont.setFamilies(QStringList(QFontInfo(FQFont).family()) + faces);
     if (FFont.Height < 0) {
         FQFont.setPixelSize(-FFont.Height);
     } else if (FFont.Height > 0) {
@@ -37,7 +47,15 @@ void TCanvas::ApplyFont() {
                 std::max(1, int(std::lround(double(FFont.Height) * FFont.Height / cell))));
     }
     FMetrics.emplace(FQFont);
-    if (FPainter.isActive()) FPainter.setFont(FQFont);
+}
+
+void TCanvas::FollowLanguage() const {
+    if (QLocale() != FLanguage) ApplyFont();
+}
+
+const QFont& TCanvas::QtFont() const {
+    FollowLanguage();
+    return FQFont;
 }
 
 void TCanvas::FillRect(const TRect& rect) {
@@ -47,6 +65,8 @@ void TCanvas::FillRect(const TRect& rect) {
 }
 
 void TCanvas::DrawText(int x, int y, const QString& text) {
+    FollowLanguage();
+    FPainter.setFont(FQFont);
     FPainter.setPen(ToQColor(FFont.Color));
     FPainter.drawText(QPoint(x, y + FMetrics->ascent()), text);
 }
@@ -68,9 +88,15 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
     FOwner.FModified = true;
 }
 
-int TCanvas::TextWidth(const QString& text) const { return FMetrics->horizontalAdvance(text); }
+int TCanvas::TextWidth(const QString& text) const {
+    FollowLanguage();
+    return FMetrics->horizontalAdvance(text);
+}
 
-int TCanvas::TextHeight() const { return FMetrics->ascent() + FMetrics->descent(); }
+int TCanvas::TextHeight() const {
+    FollowLanguage();
+    return FMetrics->ascent() + FMetrics->descent();
+}
 
 TBitmap::TBitmap() : FCanvas(std::make_unique<TCanvas>(*this)) {}
 
@@ -85,7 +111,6 @@ void TBitmap::SetSize(int width, int height) {
     FImage.fill(Qt::white);
     if (!FImage.isNull()) {
         painter.begin(&FImage);
-        painter.setFont(FCanvas->FQFont);
         // Each text runs in its own script's direction (a right-to-left one from the right),
         // whatever the application's layout direction; TextOut's x is its left edge either way.
         painter.setLayoutDirection(Qt::LayoutDirectionAuto);

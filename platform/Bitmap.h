@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 #include <QString>
 #include <memory>
@@ -36,8 +37,8 @@ public:
     void SetFontName(const QString& name);
     void SetFontHeight(int height);
     const TFontSpec& Font() const { return FFont; }
-    // The Qt font the canvas draws and measures with.
-    const QFont& QtFont() const { return FQFont; }
+    // The Qt font the canvas draws and measures with, for the language in force.
+    const QFont& QtFont() const;
 
     // Fills the rectangle (right and bottom exclusive) with the brush colour.
     void FillRect(const TRect& rect);
@@ -55,14 +56,21 @@ public:
 
 private:
     friend class TBitmap;
-    void ApplyFont();
+    // Builds the Qt font from FFont for the language in force: the default QLocale, which the
+    // program keeps at the language of its texts.
+    void ApplyFont() const;
+    // Builds it again once the language in force has changed since, so that a text measured or
+    // drawn after a change of language gets that language's faces.
+    void FollowLanguage() const;
     void DrawText(int x, int y, const QString& text);
 
     TBitmap& FOwner;
     QPainter FPainter;
     TFontSpec FFont;
-    QFont FQFont;
-    std::optional<QFontMetrics> FMetrics;
+    // What FFont comes to in the language in force; rebuilt by FollowLanguage, hence mutable.
+    mutable QLocale FLanguage;
+    mutable QFont FQFont;
+    mutable std::optional<QFontMetrics> FMetrics;
 };
 
 // A 32-bit RGB picture, white when created or resized.

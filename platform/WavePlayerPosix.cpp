@@ -1,7 +1,8 @@
-// The wave player: a thread of its own opens and closes the audio device, which can take as
-// long as the sound server needs, so that no caller ever waits for it. The device itself, and
-// decoding, are the sound module's (platform/audio): SDL is mapped into the process only when
-// the first device opens or the first wave is decoded.
+// The wave player: a thread of its own loads the sound module, starts and stops SDL's audio
+// subsystem and opens and closes the audio device, any of which can take as long as the sound
+// server needs, so that no caller ever waits for it. The device itself, and decoding, are the
+// sound module's (platform/audio): SDL is mapped into the process only when the first device is
+// wanted.
 #include "platform/WavePlayer.h"
 
 #include "platform/Application.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QLibrary>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -30,8 +32,8 @@ TClock::duration PlayingTime(uint32_t bytes) {
 }
 
 // The sound module, looked for beside the executable only: never through a search path that
-// someone else could put a library of theirs on. Loaded once, by whichever thread needs it
-// first, and kept until the process ends.
+// someone else could put a library of theirs on. Loaded once, by the player's thread (or by a
+// caller of Decode), and kept until the process ends.
 class TSoundModule {
 public:
     // Asks Qt for the executable's folder, which only the callers' thread may do: built at
@@ -40,11 +42,15 @@ public:
         : FFile(TApplication::ExeDir() + QLatin1String(WavePlayer::SoundModuleFileName)) {}
 
     // The module's functions; null when it cannot be loaded, which is said once on standard
-    // error: the game then plays without sound.
+    // error: the game then plays without sound. Loads it on the calling thread the first time.
     const TAudioModule* Get() {
         std::call_once(FLoaded, [this] { Load(); });
         return FFunctions;
     }
+    // The functions once a load has succeeded, null before it and after one failed: never
+    // loads, and never waits for a load in progress.
+    const TAudioModule* IfLoaded() const { return FState == stLoaded ? FFunctions : nullptr; }
+    bool Missing() const { return FState == stMissing; }
 
 private:
     void Load() {
@@ -65,13 +71,33 @@ private:
         }
         if (FFunctions == nullptr)
             std::fprintf(stderr, "Playing without sound: %s\n", qPrintable(failure));
+        FState = FFunctions != nullptr ? stLoaded : stMissing;
     }
 
     const QString FFile;
     QLibrary* FLibrary = nullptr; // kept, never deleted, so that nothing unloads the module
     std::once_flag FLoaded;
     const TAudioModule* FFunctions = nullptr;
+    enum TState { stNotYet, stLoaded, stMissing };
+    std::atomic<TState> FState{stNotYet}; // published once FFunctions is final
 };
+
+// Decodes with the module's function into a buffer of our own; empty for no playable wave.
+std::vector<uint8_t> DecodeWith(const TAudioModule& sound, const uint8_t* data, size_t size) {
+    std::vector<uint8_t> out;
+    // The module decodes straight into `out`; a buffer that cannot be had decodes nothing.
+    auto reserve = [](void* context, size_t bytes) -> uint8_t* {
+        auto& buffer = *static_cast<std::vector<uint8_t>*>(context);
+        try {
+            buffer.resize(bytes);
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+        return buffer.data();
+    };
+    out.resize(sound.Decode(data, size, reserve, &out));
+    return out;
+}
 
 TSoundModule& Module() {
     static TSoundModule module;
@@ -81,7 +107,8 @@ TSoundModule& Module() {
 // The device and the thread that opens and closes it. The device id is published under the
 // lock only once the device is open, and taken back under the lock before it is closed, so
 // the callers' queue calls never meet a device that is being opened or closed. A device is
-// open only while the module is loaded; FSound is set before the first one is.
+// open only while the module is loaded; FSound is set before the first one is. Only the worker
+// calls the module's OpenDevice, CloseDevice and StopAudio.
 class TAudioDevice {
 public:
     TAudioDevice() { Module(); } // the module's file is known before the worker starts
@@ -94,20 +121,30 @@ public:
         FWake.notify_all();
         if (FWorker.joinable()) FWorker.join();
         if (FDevice != 0) FSound->CloseDevice(FDevice);
+        if (FAudioUp) FSound->StopAudio();
     }
 
-    void Open() {
+    void Open(uint32_t quietMs) {
         std::lock_guard lock(FMutex);
-        FCloseAt.reset();
-        WantOpenLocked();
+        FHeld = true;
+        FQuiet = std::chrono::milliseconds(quietMs);
+        if (FDevice != 0)
+            CloseWhenQuietLocked();
+        else
+            WantOpenLocked();
     }
 
     void CloseWhenQuiet(uint32_t graceMs) {
         std::lock_guard lock(FMutex);
-        if (!FWantOpen && FDevice == 0) return;
-        FGrace = std::chrono::milliseconds(graceMs);
-        FCloseAt = TClock::now() + PlayingTime(QueuedLocked()) + FGrace;
-        StartWorkerLocked();
+        const bool held = FHeld;
+        FHeld = false;
+        FQuiet = std::chrono::milliseconds(graceMs);
+        if (FDevice != 0 || FWantOpen) {
+            CloseWhenQuietLocked();
+        } else if (!held) {
+            return;
+        }
+        // The worker closes the device in time, or stops the subsystem the hold kept up.
         FWake.notify_all();
     }
 
@@ -119,23 +156,32 @@ public:
     // Cuts off, then plays `pcm` (nothing when empty).
     bool Play(std::vector<uint8_t> pcm) {
         std::lock_guard lock(FMutex);
-        FPending.clear();
-        if (FDevice != 0) FSound->Clear(FDevice);
+        CutOffLocked();
         if (pcm.empty()) return false;
-        // A close already asked for waits until this sound too has played.
-        if (FCloseAt) FCloseAt = TClock::now() + PlayingTime(uint32_t(pcm.size())) + FGrace;
         if (FDevice == 0) {
             FPending = std::move(pcm);
             WantOpenLocked();
             return true;
         }
-        return QueueLocked(pcm);
+        const bool queued = QueueLocked(pcm);
+        CloseWhenQuietLocked();
+        return queued;
+    }
+
+    // Cuts off, then hands a copy of the wave file to the worker, which decodes and plays it
+    // once it has loaded the module: no caller loads it, nor waits for it.
+    bool PlayWhenLoaded(const uint8_t* data, size_t size) {
+        std::lock_guard lock(FMutex);
+        CutOffLocked();
+        if (data == nullptr || size == 0 || Module().Missing()) return false;
+        FPendingWave.assign(data, data + size);
+        WantOpenLocked();
+        return true;
     }
 
     void Stop() {
         std::lock_guard lock(FMutex);
-        FPending.clear();
-        if (FDevice != 0) FSound->Clear(FDevice);
+        CutOffLocked();
     }
 
     uint32_t QueuedBytes() {
@@ -144,12 +190,32 @@ public:
     }
 
 private:
+    // A wave file waiting for the module counts with its own size: about what it decodes to.
     uint32_t QueuedLocked() const {
-        return uint32_t(FPending.size()) + (FDevice != 0 ? FSound->QueuedBytes(FDevice) : 0);
+        return uint32_t(FPending.size() + FPendingWave.size()) +
+               (FDevice != 0 ? FSound->QueuedBytes(FDevice) : 0);
     }
 
     bool QueueLocked(const std::vector<uint8_t>& pcm) {
         return FSound->Queue(FDevice, pcm.data(), uint32_t(pcm.size())) != 0;
+    }
+
+    void CutOffLocked() {
+        ++FCue;
+        FPending.clear();
+        FPendingWave.clear();
+        if (FDevice != 0) FSound->Clear(FDevice);
+    }
+
+    // Once a quiet time was given, the device closes when what is queued has played and that
+    // time has passed; without one (a Play outside a game) it stays open. The worker wakes only
+    // when that moment comes sooner than the one it sleeps until.
+    void CloseWhenQuietLocked() {
+        if (!FQuiet) return;
+        const TClock::time_point at = TClock::now() + PlayingTime(QueuedLocked()) + *FQuiet;
+        const bool sooner = !FCloseAt || at < *FCloseAt;
+        FCloseAt = at;
+        if (sooner) FWake.notify_all();
     }
 
     void StartWorkerLocked() {
@@ -168,42 +234,81 @@ private:
     void Run() {
         std::unique_lock lock(FMutex);
         while (!FQuit) {
-            if (FWantOpen && FDevice == 0) {
+            if (FWantOpen && FSound == nullptr) {
                 lock.unlock();
                 // The module (and SDL with it) is loaded here, the first time a device is
-                // wanted, off the caller's thread.
+                // wanted, off the callers' thread.
                 const TAudioModule* sound = Module().Get();
-                const uint32_t device = sound != nullptr ? sound->OpenDevice() : 0;
                 lock.lock();
                 FSound = sound;
+                if (sound == nullptr) {
+                    FWantOpen = false;
+                    FPending.clear();
+                    FPendingWave.clear();
+                    continue;
+                }
+            }
+            if (!FPendingWave.empty()) {
+                // A cue that came before the module was loaded; it stays counted as waiting
+                // while it is decoded, unless a cut-off drops it meanwhile.
+                const std::vector<uint8_t> wave = FPendingWave;
+                const uint64_t cue = FCue;
+                lock.unlock();
+                std::vector<uint8_t> pcm = DecodeWith(*FSound, wave.data(), wave.size());
+                lock.lock();
+                if (cue != FCue) continue;
+                FPendingWave.clear();
+                FPending = std::move(pcm);
+                if (FDevice != 0 && !FPending.empty()) {
+                    QueueLocked(FPending);
+                    FPending.clear();
+                    CloseWhenQuietLocked();
+                }
+                continue;
+            }
+            if (FWantOpen && FDevice == 0) {
+                lock.unlock();
+                const uint32_t device = FSound->OpenDevice();
+                lock.lock();
                 FDevice = device;
-                if (device == 0) FWantOpen = false;
-                if (device != 0 && !FPending.empty()) QueueLocked(FPending);
+                FAudioUp = device != 0;
+                if (device == 0) {
+                    FWantOpen = false;
+                    FPending.clear();
+                    continue;
+                }
+                if (!FPending.empty()) QueueLocked(FPending);
                 FPending.clear();
+                CloseWhenQuietLocked();
                 continue;
             }
-            if (!FCloseAt) {
-                FWake.wait(lock);
+            if (FDevice != 0 && FCloseAt && TClock::now() >= *FCloseAt) {
+                if (QueuedLocked() > 0) {
+                    CloseWhenQuietLocked(); // still playing: the quiet time starts at its end
+                    continue;
+                }
+                FCloseAt.reset();
+                FWantOpen = false;
+                const uint32_t device = FDevice;
+                FDevice = 0;
+                lock.unlock();
+                FSound->CloseDevice(device);
+                lock.lock();
                 continue;
             }
-            if (TClock::now() < *FCloseAt) {
+            if (FDevice == 0 && !FWantOpen && !FHeld && FAudioUp) {
+                // Outside a game nothing of SDL stays up: not the sound server's connection,
+                // nor a thread of SDL's own.
+                FAudioUp = false;
+                lock.unlock();
+                FSound->StopAudio();
+                lock.lock();
+                continue;
+            }
+            if (FDevice != 0 && FCloseAt)
                 FWake.wait_until(lock, *FCloseAt);
-                continue;
-            }
-            const uint32_t queued = QueuedLocked();
-            if (queued > 0) {
-                FCloseAt = TClock::now() + PlayingTime(queued) + FGrace;
-                continue;
-            }
-            FCloseAt.reset();
-            FWantOpen = false;
-            const uint32_t device = FDevice;
-            FDevice = 0;
-            lock.unlock();
-            // The whole subsystem goes with the device: the sound server's connection and
-            // SDL's own threads would otherwise stay awake.
-            if (device != 0) FSound->CloseDevice(device);
-            lock.lock();
+            else
+                FWake.wait(lock);
         }
         // SDL keeps per-thread data (its error text) that only its own threads free by
         // themselves.
@@ -216,12 +321,18 @@ private:
     std::condition_variable FWake;
     std::thread FWorker;
     bool FQuit = false;
+    bool FHeld = false;     // between Open and CloseWhenQuiet: the subsystem stays up
     bool FWantOpen = false; // open, or to be opened by the worker
+    // How long the device stays open with nothing playing; none until Open or CloseWhenQuiet
+    // gave one.
+    std::optional<TClock::duration> FQuiet;
     std::optional<TClock::time_point> FCloseAt;
-    TClock::duration FGrace{};
     const TAudioModule* FSound = nullptr; // the module, once the worker has loaded it
     uint32_t FDevice = 0;                 // set only while open
+    bool FAudioUp = false;                // the worker's: SDL's audio subsystem is up
+    uint64_t FCue = 0;                    // counts cut-offs, so a stale decode is dropped
     std::vector<uint8_t> FPending;        // a sound waiting for the device to open
+    std::vector<uint8_t> FPendingWave;    // a wave file waiting for the module to load
 };
 
 TAudioDevice& Audio() {
@@ -237,30 +348,23 @@ namespace WavePlayer {
 const char* const SoundModuleFileName = PLATTERDASH_AUDIO_MODULE;
 
 std::vector<uint8_t> Decode(const uint8_t* data, size_t size) {
-    std::vector<uint8_t> out;
     const TAudioModule* sound = Module().Get();
-    if (sound == nullptr) return out;
-    // The module decodes straight into `out`; a buffer that cannot be had decodes nothing.
-    auto reserve = [](void* context, size_t bytes) -> uint8_t* {
-        auto& buffer = *static_cast<std::vector<uint8_t>*>(context);
-        try {
-            buffer.resize(bytes);
-        } catch (const std::bad_alloc&) {
-            return nullptr;
-        }
-        return buffer.data();
-    };
-    out.resize(sound->Decode(data, size, reserve, &out));
-    return out;
+    return sound != nullptr ? DecodeWith(*sound, data, size) : std::vector<uint8_t>();
 }
 
-void Open() { Audio().Open(); }
+void Open(uint32_t quietMs) { Audio().Open(quietMs); }
 
 void CloseWhenQuiet(uint32_t graceMs) { Audio().CloseWhenQuiet(graceMs); }
 
 bool IsOpen() { return Audio().IsOpen(); }
 
-bool Play(const uint8_t* data, size_t size) { return Audio().Play(Decode(data, size)); }
+bool Play(const uint8_t* data, size_t size) {
+    // Decoded here once the module is in, so that the cue is queued before Play returns;
+    // before that, the worker decodes it as soon as it has loaded the module.
+    if (const TAudioModule* sound = Module().IfLoaded())
+        return Audio().Play(DecodeWith(*sound, data, size));
+    return Audio().PlayWhenLoaded(data, size);
+}
 
 void Stop() { Audio().Stop(); }
 

@@ -25,7 +25,7 @@ void StopLocked() {
 
 namespace WavePlayer {
 
-void Open() {}
+void Open(uint32_t) {}
 
 void CloseWhenQuiet(uint32_t) {}
 

@@ -3,7 +3,10 @@
 
 #include "platform/Screen.h"
 
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
 
 QString SourceDir() { return QStringLiteral(PLATTERDASH_SOURCE_DIR "/"); }
 QString BinaryDir() { return QStringLiteral(PLATTERDASH_BINARY_DIR "/"); }
@@ -25,6 +28,21 @@ QImage MakeTestSheet() {
 TColor PixelAt(const QImage& image, int x, int y) {
     QRgb p = image.pixel(x, y);
     return RGBColor(uint8_t(qRed(p)), uint8_t(qGreen(p)), uint8_t(qBlue(p)));
+}
+
+std::string HanFaces(const QString& text, const QFont& font) {
+    QString han;
+    for (const QChar c : text)
+        if (c.script() == QChar::Script_Han) han += c;
+    QTextLayout layout(han, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList families;
+    for (const QGlyphRun& run : layout.glyphRuns()) families << run.rawFont().familyName();
+    families.sort();
+    families.removeDuplicates();
+    return families.join(u", ").toStdString();
 }
 
 QByteArray MakeWave(int16_t level, int frames) {

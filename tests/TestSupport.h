@@ -8,9 +8,12 @@
 #include "view/GameSound.h"
 
 #include <QByteArray>
+#include <QFont>
 #include <QImage>
+#include <QLocale>
 #include <QString>
 #include <memory>
+#include <string>
 #include <vector>
 
 // The folder of the source tree and of the build tree, ending in '/'.
@@ -23,6 +26,23 @@ TColor TestSpriteColor(int index);
 QImage MakeTestSheet();
 // The colour of a pixel of a bitmap as $00BBGGRR.
 TColor PixelAt(const QImage& image, int x, int y);
+
+// The families that draw the Han characters of `text` in `font`, Qt's fallback fonts included:
+// their names in order, joined by ", ".
+std::string HanFaces(const QString& text, const QFont& font);
+
+// The default locale, which the canvas takes for the language in force, set to `name` while this
+// lives.
+class TDefaultLocale {
+public:
+    explicit TDefaultLocale(const QString& name) { QLocale::setDefault(QLocale(name)); }
+    ~TDefaultLocale() { QLocale::setDefault(FBefore); }
+    TDefaultLocale(const TDefaultLocale&) = delete;
+    TDefaultLocale& operator=(const TDefaultLocale&) = delete;
+
+private:
+    const QLocale FBefore;
+};
 
 // A mono 16-bit 44.1 kHz wave file holding `frames` samples of one constant value, so the
 // played output tells which cue it came from.

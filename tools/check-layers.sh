@@ -57,5 +57,21 @@ for file in platform/*Posix.cpp platform/*Windows.cpp; do
     [[ -e ${base}Posix.cpp && -e ${base}Windows.cpp ]] ||
         complain "$file: no counterpart for the other system (${base}Posix.cpp, ${base}Windows.cpp)"
 done
+# The design page's file list names every module of the layers, and nothing that is gone.
+files_section=$(sed -n '/^## Files$/,/^## /p' docs/DESIGN.md)
+listed=$(grep -o -E '`[A-Za-z]+(\.h|\.cpp)?`' <<<"$files_section" | tr -d '`' | sed -E 's/\.(h|cpp)$//' | sort -u)
+for file in app/*.[ch]* game/*.[ch]* view/*.[ch]* settings/*.[ch]* platform/*.[ch]* platform/audio/*.[ch]*; do
+    module=$(basename "$file")
+    module=${module%.*}
+    module=${module%Posix}
+    module=${module%Windows}
+    grep -qx "$module" <<<"$listed" || complain "$file: not in docs/DESIGN.md's list of files"
+done
+for module in $listed; do
+    [[ $module == Posix || $module == Windows ]] && continue
+    compgen -G "*/$module.*" >/dev/null || compgen -G "*/${module}Posix.cpp" >/dev/null ||
+        compgen -G "platform/audio/$module.*" >/dev/null ||
+        complain "docs/DESIGN.md lists $module, which no layer has"
+done
 ((bad == 0)) && echo "layers: every include points downwards; system code is in platform/'s per-system files"
 exit $bad

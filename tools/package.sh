@@ -6,14 +6,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup-deps.sh package
 
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-# CMake reads no CPPFLAGS: the preprocessor's flags (_FORTIFY_SOURCE) join the compiler's.
-cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
-ldflags=$(dpkg-buildflags --get LDFLAGS)
-cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DBUILD_TESTING=OFF -DPLATTERDASH_BENCH=OFF \
-    -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
-    -DCMAKE_MODULE_LINKER_FLAGS="$ldflags" \
+flags=$(tools/release-flags.sh)
+mapfile -t release <<<"$flags"
+# Under the test command (which sets both variables) a warning stops this build as it stops the
+# others, and the compiler cache hands it the objects the test build compiled with the same
+# flags.
+cmake -S . -B build-package -G Ninja "${release[@]}" -DBUILD_TESTING=OFF -DPLATTERDASH_BENCH=OFF \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR="${PLATTERDASH_WARNINGS_AS_ERRORS:-OFF}" \
+    -DCMAKE_CXX_COMPILER_LAUNCHER="${CMAKE_CXX_COMPILER_LAUNCHER:-}" \
     -DCMAKE_INSTALL_PREFIX=/usr -DPLATTERDASH_COMMAND_DIR=games \
     -DPLATTERDASH_GAME_DIR=lib/games/platterdash >/dev/null
 cmake --build build-package

@@ -3,25 +3,66 @@
 # asset and real-window tests and the build checks on the normal build, then the unit, window
 # and sound tests again on a build with AddressSanitizer and UndefinedBehaviorSanitizer, where
 # any report fails. Every build here treats a compiler warning as an error, and a test whose
-# tools are missing stops the run instead of being skipped.
+# tools are missing stops the run instead of being skipped. Says how long each phase took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/setup-deps.sh test
-strict=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+begin=$SECONDS mark=$SECONDS
+phase_done() {
+    echo "== $1: $((SECONDS - mark)) s"
+    mark=$SECONDS
+}
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${strict[@]}" \
+tools/setup-deps.sh test
+phase_done "packages"
+
+# Every build of this run compiles through ccache, whose cache lives outside the clone and is
+# kept between runs and clones: a rebuild after a change, a fresh clone and the subproject
+# test's nested build of the game (built with the flags of build/) compile only what is new.
+# An object may come from another build folder (the folder is not hashed: the debug information
+# may name that folder); the test programs' precompiled header is cached too.
+export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/platterdash/ccache}
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-2G}
+export CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+# The starting value of every build's launcher, tools/package.sh's too.
+export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+strict=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# The package test's build (tools/package.sh) too.
+export PLATTERDASH_WARNINGS_AS_ERRORS=ON
+
+# The Debian package's Release flags: the tests run the game as it ships, and the package test
+# finds its objects in the cache.
+flags=$(tools/release-flags.sh)
+mapfile -t release <<<"$flags"
+cmake -S . -B build -G Ninja "${release[@]}" "${strict[@]}" \
     -DBUILD_TESTING=ON -DPLATTERDASH_REQUIRE_TEST_TOOLS=ON -DPLATTERDASH_BENCH=OFF >/dev/null
 cmake --build build
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+phase_done "build"
 
+# The sanitizer build runs beside the tests, at the lowest priority: the real-window tests spend
+# most of their time waiting on the screen, and this build takes the cores they leave.
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${strict[@]}" \
     -DPLATTERDASH_SANITIZE=ON -DPLATTERDASH_BENCH=OFF >/dev/null
-cmake --build build-sanitize --target core_tests app_tests sound_tests nomodule_tests
+# A process group of its own, which ends with this script whatever happens.
+setsid -w nice -n 19 cmake --build build-sanitize \
+    --target core_tests app_tests sound_tests nomodule_tests >build-sanitize/build.log 2>&1 &
+sanitize_build=$!
+trap 'kill -- -$sanitize_build 2>/dev/null || true' EXIT
+trap 'exit 130' INT TERM HUP
+ctest --test-dir build --output-on-failure -j "$(nproc)"
+phase_done "tests (the sanitizer build beside them)"
+
+wait "$sanitize_build" || { tail -60 build-sanitize/build.log; exit 1; }
+trap - EXIT
+phase_done "the rest of the sanitizer build"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize -R '^(core_tests|app_tests|sound_tests|nomodule_tests)$' \
     --output-on-failure -j "$(nproc)"
+phase_done "sanitizer tests"
 
 # Every input read from disk, fuzzed for a short fixed time. Configured here first so that
 # its build too fails on a warning (tools/fuzz.sh keeps what is cached).
 cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 "${strict[@]}" >/dev/null
 tools/fuzz.sh 30
+phase_done "fuzzing"
+echo "== all: $((SECONDS - begin)) s"

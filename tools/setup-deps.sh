@@ -2,8 +2,8 @@
 # Installs the Debian packages that one use of the source tree needs, and nothing more:
 #   run      building the game and running it (tools/run-game.sh)
 #   package  that, and building the Debian package (tools/package.sh)
-#   windows  building the game for Windows (tools/windows/build.sh): MinGW-w64, the Qt source
-#            package's tools, Wine and NSIS
+#   windows  building the game for Windows and packing it (tools/windows/build.sh, package.sh):
+#            MinGW-w64, the Qt source package's tools, Wine, NSIS and zip
 #   test     all of these, and every test and benchmark tool (tools/run-tests.sh)
 # Quick and silent when everything is already present.
 # Usage: tools/setup-deps.sh run|package|windows|test
@@ -23,10 +23,13 @@ run=(
 package=(dpkg-dev file)
 # The Windows build: the cross-compiler (POSIX threads, for std::thread), dpkg-source for Qt's
 # source package, CMake and Ninja; the host's Qt tools (moc, rcc, uic, lrelease) and Qt's own
-# translations come with the run set. Wine runs what was built; NSIS makes the installer.
-windows=(g++-mingw-w64-x86-64-posix dpkg-dev wine wine64 nsis)
+# translations come with the run set. Wine runs what was built; NSIS makes the installer, zip
+# the portable zip (tools/windows/package.sh).
+windows=(g++-mingw-w64-x86-64-posix dpkg-dev wine wine64 nsis zip)
 tests=(
     libgtest-dev libgmock-dev libbenchmark-dev
+    # The compiler cache the test command builds through.
+    ccache
     clang-14 libclang-rt-14-dev clang-format
     xvfb xauth openbox xdotool wmctrl imagemagick x11-utils xclip
     # Three Wayland compositors, headless: Weston; sway with its screenshots, keys and a pointer

@@ -43,6 +43,8 @@ void TGameSound::Play(TSoundCue cue) {
 
 void TGameSound::Stop() { WavePlayer::Stop(); }
 
-void TGameSound::OpenDevice() { WavePlayer::Open(); }
+void TGameSound::OpenDevice() {
+    if (Enabled) WavePlayer::Open(DeviceQuietMs);
+}
 
 void TGameSound::CloseDeviceWhenQuiet() { WavePlayer::CloseWhenQuiet(DeviceQuietMs); }

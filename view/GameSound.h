@@ -16,8 +16,12 @@ extern const char* const SoundFileNames[SoundCueCount];
 // A cue file larger than this is not read: 1 MiB holds six seconds of CD-quality stereo, over
 // ten times the longest cue the game ships, and bounds what decoding it at each play can cost.
 constexpr size_t MaxCueFileBytes = 1 << 20;
-// How long the audio device stays open after the last cue has played, in ms.
-constexpr uint32_t DeviceQuietMs = 1000;
+// How long the audio device stays open with no cue playing, in ms, in a game and after it.
+// Closing the device and opening it again (SDL's audio subsystem kept up through the game) costs
+// about as many wake-ups as a quarter to half a second of an open device, which a sound server
+// feeds silence, and puts the cue off by a few milliseconds: waiting longer buys nothing, and
+// half a second keeps the device open through a run of clicks.
+constexpr uint32_t DeviceQuietMs = 500;
 
 class TGameSound {
 public:
@@ -33,10 +37,14 @@ public:
     virtual void Play(TSoundCue cue);
     void Stop();
 
-    // Opens the audio device in the background before cues are wanted, so that the first one
-    // starts at once; and closes it again once the last cue has played and DeviceQuietMs more
-    // have passed, since an open device keeps the machine awake. Both return at once.
+    // As a game starts, and only while Enabled: opens the audio device in the background
+    // before cues are wanted, so that the first one starts at once. Through the game the device
+    // closes whenever no cue has played for DeviceQuietMs, since an open device keeps the
+    // machine awake, and the next cue opens it again. With Enabled false nothing of the sound
+    // module, nor of SDL, is loaded.
     virtual void OpenDevice();
+    // As a game ends: closes the device, and all of SDL's audio, once the last cue has played
+    // and DeviceQuietMs more have passed. Both return at once.
     virtual void CloseDeviceWhenQuiet();
 
     bool Enabled = true;

@@ -21,11 +21,13 @@ SDL_AudioSpec PlayerSpec() {
 }
 
 uint32_t OpenDevice() {
-    // Qt owns the process's signals; SDL must not install handlers of its own.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
+        // Qt owns the process's signals; SDL must not install handlers of its own.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+        }
     }
     SDL_AudioSpec want = PlayerSpec();
     SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
@@ -39,9 +41,10 @@ uint32_t OpenDevice() {
     return device;
 }
 
-void CloseDevice(uint32_t device) {
-    if (device != 0) SDL_CloseAudioDevice(device);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+void CloseDevice(uint32_t device) { SDL_CloseAudioDevice(device); }
+
+void StopAudio() {
+    if (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 int Queue(uint32_t device, const uint8_t* pcm, uint32_t bytes) {
@@ -109,8 +112,8 @@ size_t Decode(const uint8_t* data, size_t size, uint8_t* (*reserve)(void*, size_
 
 void ThreadEnded() { SDL_TLSCleanup(); }
 
-constexpr TAudioModule Functions = {OpenDevice,  CloseDevice, Queue,      Clear,
-                                    QueuedBytes, Decode,      ThreadEnded};
+constexpr TAudioModule Functions = {OpenDevice, CloseDevice, StopAudio, Queue,
+                                    Clear,      QueuedBytes, Decode,    ThreadEnded};
 
 } // namespace
 

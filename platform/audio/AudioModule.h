@@ -9,16 +9,20 @@
 extern "C" {
 
 // Raised at every change of TAudioModule; a module built for another version is not used.
-constexpr uint32_t AudioModuleVersion = 1;
+constexpr uint32_t AudioModuleVersion = 2;
 
 // The module's functions. The device plays the player's format: 16-bit stereo at 44.1 kHz.
 struct TAudioModule {
-    // Starts SDL's audio subsystem and opens the default device, falling back to SDL's silent
-    // "dummy" driver when none opens; 0 when not even that opens.
+    // Opens the default device, starting SDL's audio subsystem first when it is not up, and
+    // falls back to SDL's silent "dummy" driver when no device opens; 0 when not even that
+    // opens, and the subsystem is down again then.
     uint32_t (*OpenDevice)();
-    // Closes the device and quits the audio subsystem with it, so that neither the sound
-    // server's connection nor SDL's own threads stay awake. Device 0 only quits the subsystem.
+    // Closes the device and its thread. The subsystem stays up, so that the next OpenDevice
+    // only opens a device.
     void (*CloseDevice)(uint32_t device);
+    // Quits the audio subsystem when it is up, so that neither the sound server's connection
+    // nor SDL's own threads stay.
+    void (*StopAudio)();
     // Appends `bytes` of the player's format to the device's queue and lets it play; 0 when
     // SDL refused them.
     int (*Queue)(uint32_t device, const uint8_t* pcm, uint32_t bytes);

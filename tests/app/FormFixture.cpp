@@ -225,9 +225,9 @@ void FormTest::TearDown() {
     RemoveSettings();
 }
 
-void FormTest::OpenForm() {
-    GameForm = new TGameForm(std::make_unique<TRecordingSound>());
-    Sound = static_cast<TRecordingSound*>(GameSound);
+void FormTest::OpenForm(std::unique_ptr<TGameSound> sound) {
+    GameForm = new TGameForm(std::move(sound));
+    Sound = dynamic_cast<TRecordingSound*>(GameSound);
     // The pacing thread's first call can only run once events are served, so it already
     // finds this clock, which stands still: it steps once, and never again.
     Paced = false;
@@ -292,32 +292,42 @@ void FormTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 
 namespace {
 
-bool UnderUnit(TUnitKind kind, int x, int y) {
+// How many units of `kind` cover field point (x, y).
+int UnitsAt(TUnitKind kind, int x, int y) {
+    int count = 0;
     for (int32_t i = 0; i < GameSystem->Units.Count(); ++i) {
         const TGameUnit* unit = GameSystem->Units.Items(i);
-        if (unit->Kind == kind && unit->HitTest(x, y)) return true;
+        if (unit->Kind == kind && unit->HitTest(x, y)) ++count;
     }
-    return false;
+    return count;
 }
 
 } // namespace
 
 QPoint FormTest::DishPoint() const {
+    // Dishes are dealt at random and may overlap, and a click takes every dish under it: the
+    // point must lie under one dish alone. A dish's centre first, else any point of it.
+    const auto alone = [](int x, int y) {
+        return UnitsAt(ukDish, x, y) == 1 && UnitsAt(ukFork, x, y) == 0;
+    };
     for (int32_t i = 0; i < GameSystem->Units.Count(); ++i) {
         const TGameUnit* unit = GameSystem->Units.Items(i);
         if (unit->Kind != ukDish) continue;
         const TRect& b = unit->Bounds;
-        const QPoint p((b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);
-        if (!UnderUnit(ukFork, p.x(), p.y())) return p;
+        const QPoint centre((b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);
+        if (alone(centre.x(), centre.y())) return centre;
+        for (int y = b.Top; y < b.Bottom; ++y)
+            for (int x = b.Left; x < b.Right; ++x)
+                if (alone(x, y)) return {x, y};
     }
-    ADD_FAILURE() << "no dish on the field";
+    ADD_FAILURE() << "no dish on the field that another dish or a fork leaves uncovered";
     return {};
 }
 
 QPoint FormTest::BareTablePoint() const {
     for (int y = 5; y < GameRect.Bottom; y += 10)
         for (int x = 5; x < GameRect.Right; x += 10)
-            if (!UnderUnit(ukDish, x, y) && !UnderUnit(ukFork, x, y)) return {x, y};
+            if (UnitsAt(ukDish, x, y) == 0 && UnitsAt(ukFork, x, y) == 0) return {x, y};
     ADD_FAILURE() << "no bare table";
     return {};
 }

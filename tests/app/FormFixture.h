@@ -140,8 +140,8 @@ protected:
 
     // As the program entry does it: the window, then the dialog; then shown and active. The
     // pacing steps once (the title banner) and then never again, and the sound is recorded
-    // instead of played.
-    void OpenForm();
+    // instead of played unless another is given.
+    void OpenForm(std::unique_ptr<TGameSound> sound = std::make_unique<TRecordingSound>());
     // As the program ends: the dialog, then the window (which saves the settings).
     void CloseForm();
 
@@ -158,11 +158,12 @@ protected:
     void DoubleClick(int x, int y);
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
-    // A point of the field under a dish and no fork, and one under neither.
+    // A point of the field under one dish alone and no fork (a click there scores one point),
+    // and one under neither.
     QPoint DishPoint() const;
     QPoint BareTablePoint() const;
 
-    TRecordingSound* Sound = nullptr;
-    uint32_t Now = 1000000; // the clock the pacing reads, in ms; never moves
-    bool Paced = false;     // the pacing has read the clock since the window opened
+    TRecordingSound* Sound = nullptr; // the window's, when it records
+    uint32_t Now = 1000000;           // the clock the pacing reads, in ms; never moves
+    bool Paced = false;               // the pacing has read the clock since the window opened
 };

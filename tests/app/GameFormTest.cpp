@@ -5,13 +5,16 @@
 #include "app/PlayField.h"
 #include "game/MarkUnit.h"
 #include "platform/Application.h"
+#include "platform/WavePlayer.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTranslator>
@@ -160,6 +163,29 @@ TEST_F(GameFormTest, PressOrReleaseClicksAtItsOwnPosition) {
     Release(Qt::LeftButton, dish2.x(), dish2.y());
     EXPECT_EQ(GameSystem->Score, 1);
     EXPECT_EQ(Marks(), 1);
+}
+
+// Dishes are dealt at random and a click takes every dish under it, so the point the tests aim
+// at for one point must lie under one dish alone: not where two dishes overlap, nor on two
+// dishes dealt to the same spot.
+TEST_F(GameFormTest, DishPointTakesOneDishWhereDishesOverlap) {
+    OpenForm();
+    for (const QPoint offset : {QPoint(10, 10), QPoint(0, 0)}) {
+        SCOPED_TRACE(offset.x() == 0 ? "on the same spot" : "overlapping");
+        StartGame(0, 3);
+        std::vector<TGameUnit*> dishes;
+        for (int32_t i = 0; i < GameSystem->Units.Count(); ++i)
+            if (GameSystem->Units.Items(i)->Kind == ukDish)
+                dishes.push_back(GameSystem->Units.Items(i));
+        ASSERT_EQ(dishes.size(), 3u);
+        dishes[0]->Bounds = {100, 100, 130, 130};
+        dishes[1]->Bounds = {100 + offset.x(), 100 + offset.y(), 130 + offset.x(),
+                             130 + offset.y()};
+        dishes[2]->Bounds = {250, 200, 280, 230};
+        const QPoint dish = DishPoint();
+        Click(Qt::LeftButton, dish.x(), dish.y());
+        EXPECT_EQ(GameSystem->Score, 1);
+    }
 }
 
 TEST_F(GameFormTest, DoubleClickCountsTwice) {
@@ -360,6 +386,64 @@ TEST_F(GameFormTest, AudioDeviceOnlyAroundAGame) {
     EXPECT_FALSE(Sound->DeviceWanted);
     EXPECT_EQ(Sound->Played.back(), scGameOver);
     EXPECT_EQ(Sound->PlayedBeforeClose, Sound->Played.size()) << "closed before the last cue";
+}
+
+// With Play Sound off a game, its cues and its end load nothing of the sound module or SDL and
+// open no device; switched on, the device opens as the next game starts. The real sound runs in
+// a process of its own (a death test's, started afresh), where nothing has loaded the module
+// before; each check that fails says which on standard error.
+TEST_F(GameFormTest, SoundOffLoadsNothingAndSwitchedOnOpensAtTheNextGame) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto check = [](bool holds, const char* what) {
+        if (holds) return;
+        std::fprintf(stderr, "%s\n", what);
+        std::fflush(stderr);
+        std::_Exit(1);
+    };
+    auto mapped = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        const QByteArray text = maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+        return text.contains("libplatterdash_audio") || text.contains("libSDL2");
+    };
+    auto wavesIn = [](const QString& folder) {
+        for (const char* name : SoundFileNames) {
+            QFile file(folder + QLatin1String(name));
+            if (file.open(QIODevice::WriteOnly)) file.write(MakeWave(1000, 4410));
+        }
+        return folder;
+    };
+    QTemporaryDir waves;
+    EXPECT_EXIT(
+        {
+            check(!mapped(), "the module was loaded before the window opened");
+            OpenForm(std::make_unique<TGameSound>(wavesIn(waves.path() + "/")));
+            Action("playSoundAction")->trigger();
+            check(!GameSound->Enabled, "Play Sound did not switch off");
+            StartGame(0, 8);
+            const QPoint dish = DishPoint();
+            Click(Qt::LeftButton, dish.x(), dish.y());
+            const QPoint bare = BareTablePoint();
+            Click(Qt::LeftButton, bare.x(), bare.y());
+            GameForm->AbortGame();
+            QTest::qWait(300);
+            check(GameSystem->Score == 1, "the game did not score");
+            check(!mapped(), "sound off: a game loaded the sound module");
+            check(!WavePlayer::IsOpen(), "sound off: a game opened the device");
+
+            Action("playSoundAction")->trigger();
+            check(GameSound->Enabled, "Play Sound did not switch on");
+            QTest::qWait(300);
+            check(!mapped(), "switching the sound on loaded the module before a game");
+            StartGame(0, 8);
+            check(QTest::qWaitFor([] { return WavePlayer::IsOpen(); }, 5000),
+                  "sound on: the next game did not open the device");
+            CloseForm();
+            RemoveSettings();
+            // _Exit: the child ends here with its application object still up, so a leak
+            // check at exit would count the font cache as lost
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // Teardown: the closing mode is entered while the pacing still runs; a pacing call that comes

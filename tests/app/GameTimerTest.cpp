@@ -141,3 +141,76 @@ TEST(GameTimerThreadTest, AFailingCallIsReportedOnceAndPacingStops) {
     EXPECT_EQ(boxes, std::vector<QString>{"step failed"});
     timer.WaitFor();
 }
+
+// A burst of input brings a call for each Wake; after it, a call that ran late past the step it
+// named, or that named none, must still be followed by a call at once (or on the next tick),
+// not after as many periods as there were Wakes.
+TEST(GameTimerThreadTest, AfterABurstOfWakesTheNextCallIsNotPutOff) {
+    using TClock = TGameTimer::TClock;
+    using std::chrono::milliseconds;
+    struct Case {
+        const char* what;
+        bool namesDue; // the slow call names a step moment that has passed when it returns
+    };
+    for (const Case& c : {Case{"a step moment that has passed", true}, Case{"no moment", false}}) {
+        SCOPED_TRACE(c.what);
+        TGameTimer timer(true, nullptr, 10);
+        int calls = 0;
+        bool slow = false;
+        TClock::time_point slowEnded, nextCall;
+        timer.OnTimer = [&] {
+            const TClock::time_point start = TClock::now();
+            if (++calls == 1 || !slow) {
+                // As a game between steps: the next one falls due a period on.
+                timer.CallNextAt(start + milliseconds(10));
+                if (slowEnded != TClock::time_point()) nextCall = start;
+                return;
+            }
+            slow = false;
+            QThread::msleep(15);
+            if (c.namesDue) timer.CallNextAt(start + milliseconds(5));
+            slowEnded = TClock::now();
+        };
+        timer.Resume();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return calls > 0; }, 2000));
+        // 100 clicks in quick succession, each served before the next: each Wake is one pass
+        // of the thread. (qWaitFor would sleep 10 ms between looks.)
+        QElapsedTimer burst;
+        burst.start();
+        for (int i = 0; i < 100 && burst.elapsed() < 5000; ++i) {
+            const int before = calls;
+            timer.Wake();
+            while (calls == before && burst.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        slow = true;
+        timer.Wake();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return nextCall != TClock::time_point(); }, 3000));
+        // At once, or a period after; the burst put it off by about a second.
+        EXPECT_LT(nextCall - slowEnded, milliseconds(500));
+        timer.Terminate();
+        timer.WaitFor();
+    }
+}
+
+// Between calls the thread sleeps on to the moment it expects the next step at (steps a Speed
+// apart); a call that names a sooner one, as a faster speed does, must still be called then.
+TEST(GameTimerThreadTest, ASoonerStepThanExpectedIsCalledOnTime) {
+    using TClock = TGameTimer::TClock;
+    using std::chrono::milliseconds;
+    TGameTimer timer(true, nullptr, 10);
+    std::vector<TClock::time_point> named, called;
+    timer.OnTimer = [&] {
+        called.push_back(TClock::now());
+        // Five steps 300 ms apart, then the speed goes to 20 ms.
+        const milliseconds speed(called.size() < 5 ? 300 : 20);
+        named.push_back(called.back() + speed);
+        timer.CallNextAt(named.back());
+    };
+    timer.Resume();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return called.size() >= 7; }, 5000));
+    timer.Terminate();
+    timer.WaitFor();
+    // The call after the change came near its moment, not 300 ms after the one before.
+    EXPECT_LT(called[5] - named[4], milliseconds(150));
+}

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -341,6 +342,25 @@ TEST_F(LanguageTest, LanguageMenuSwitchesAtOnceAndIsKept) {
     CloseForm();
     EXPECT_TRUE(ReadSettings().value_or("").endsWith(",\r\nLanguage=\r\n\r\n"));
     EXPECT_EQ(LanguageForSetting(TSettingsFile().Load().Language), LanguageInUse());
+}
+
+// Help > Language... gives the play field's Han characters the chosen language's face, whatever
+// the desktop's locale: Chinese and Japanese write many of them differently.
+TEST_F(LanguageTest, LanguageMenuChoosesTheFieldsHanFace) {
+    TLanguageInForce english("");
+    OpenForm();
+    // Debian's fonts-noto-cjk, which the test tools install.
+    const struct {
+        QString Code, Face;
+    } cases[] = {{"zh_CN", "Noto Sans CJK SC"}, {"ja", "Noto Sans CJK JP"}};
+    for (const auto& [code, face] : cases) {
+        SCOPED_TRACE(code.toStdString());
+        if (!QFontDatabase::hasFamily(face)) GTEST_SKIP() << face.toStdString() << " not installed";
+        TModalScript script({ChooseRow(code)});
+        Action("languageAction")->trigger();
+        ASSERT_EQ(LanguageInUse(), code);
+        EXPECT_EQ(HanFaces(ReadyBannerText(), GameScreen->Canvas->QtFont()), face.toStdString());
+    }
 }
 
 // A start that makes no choice writes no Language key and leaves one it finds as it was.

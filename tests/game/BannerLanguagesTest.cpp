@@ -1,12 +1,13 @@
 // The banners in every shipped language, drawn by the game itself: each fits the field with its
 // decorations, and every character has a glyph, from Comic Neue or a font that stands in for a
-// script it lacks (an empty box is glyph 0).
+// script it lacks (an empty box is glyph 0); Chinese and Japanese in faces of their own.
 #include "TestSupport.h"
 
 #include "game/MessageUnit.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QRawFont>
 #include <QSet>
 #include <QTextLayout>
@@ -57,6 +58,8 @@ TEST(BannerLanguagesTest, EveryBannerFitsAndHasEveryGlyph) {
         QTranslator translator;
         ASSERT_TRUE(translator.load(BinaryDir() + "translations/" + file));
         QCoreApplication::installTranslator(&translator);
+        // The language in force, as the game puts it: platterdash_<code>.qm.
+        const TDefaultLocale inForce(file.section(u'_', 1).section(u'.', 0, 0));
 
         QSet<QString> families;
         for (const QString& text : BannerTexts()) {
@@ -90,6 +93,33 @@ TEST(BannerLanguagesTest, EveryBannerFitsAndHasEveryGlyph) {
             EXPECT_EQ(Count(picture, TestSpriteColor(best ? spCreature : spCreatureEyesAhead)),
                       SpriteSize * SpriteSize);
         }
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
+
+// Chinese and Japanese write many of the same characters differently (直, 骨, 写). A banner draws
+// its Han characters in a face of the language in force, whatever the desktop's locale, which
+// would otherwise choose: ctest runs this under a Japanese and a Chinese desktop as well
+// (core_tests_desktop_*). The same canvas follows each change of language, as Help > Language...
+// makes them.
+TEST(BannerLanguagesTest, HanCharactersInTheFaceOfTheLanguageInForce) {
+    // Debian's fonts-noto-cjk, which the test tools install.
+    const struct {
+        QString Code, Face;
+    } cases[] = {
+        {"zh_CN", "Noto Sans CJK SC"}, {"ja", "Noto Sans CJK JP"}, {"zh_CN", "Noto Sans CJK SC"}};
+    TGameWorld world;
+    for (const auto& [code, face] : cases) {
+        SCOPED_TRACE(code.toStdString());
+        if (!QFontDatabase::hasFamily(face)) GTEST_SKIP() << face.toStdString() << " not installed";
+        QTranslator translator;
+        if (!translator.load(BinaryDir() + "translations/platterdash_" + code + ".qm"))
+            GTEST_SKIP() << "built without translations (no lrelease)";
+        QCoreApplication::installTranslator(&translator);
+        const TDefaultLocale inForce(code);
+        EXPECT_EQ(HanFaces(BannerTexts().join(""), GameScreen->Canvas->QtFont()),
+                  face.toStdString())
+            << BannerTexts().join(" | ").toStdString();
         QCoreApplication::removeTranslator(&translator);
     }
 }

@@ -34,13 +34,18 @@ foreach(made Platterdash Sound Help CPackConfig.cmake tests packaging)
     file(REMOVE_RECURSE ${OUTER_BUILD_DIR}/${made} ${game}/${made})
 endforeach()
 
-set(launcher "")
+# With a compiler cache the outer build compiles as the game's own build did, and finds its
+# objects in the cache; without one, as cheaply as it can.
+set(flags -DCMAKE_BUILD_TYPE=)
 if(CXX_COMPILER_LAUNCHER)
-    set(launcher -DCMAKE_CXX_COMPILER_LAUNCHER=${CXX_COMPILER_LAUNCHER})
+    set(flags -DCMAKE_CXX_COMPILER_LAUNCHER=${CXX_COMPILER_LAUNCHER} -DCMAKE_BUILD_TYPE=${BUILD_TYPE}
+        "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
+    if(WARNING_AS_ERROR)
+        list(APPEND flags -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+    endif()
 endif()
 run(${CMAKE_COMMAND} -S ${OUTER_SOURCE_DIR} -B ${OUTER_BUILD_DIR} -G ${GENERATOR}
-    -DCMAKE_CXX_COMPILER=${CXX_COMPILER} ${launcher} -DCMAKE_BUILD_TYPE=
-    -DPLATTERDASH_SOURCE_DIR=${PLATTERDASH_SOURCE_DIR})
+    -DCMAKE_CXX_COMPILER=${CXX_COMPILER} ${flags} -DPLATTERDASH_SOURCE_DIR=${PLATTERDASH_SOURCE_DIR})
 run(${CMAKE_COMMAND} --build ${OUTER_BUILD_DIR} --target Platterdash)
 
 foreach(expected Platterdash Sound/Score.wav Sound/Miss.wav Sound/GameOver.wav Help/index.html)

@@ -1,8 +1,12 @@
-// The off-screen play field: its size, its "modified" rules and presenting.
+// The off-screen play field: its size, its "modified" rules, its text in the language in force
+// and presenting.
 #include "TestSupport.h"
 
 #include "game/MarkUnit.h"
+#include "platform/LanguageFonts.h"
 
+#include <QFontDatabase>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -92,6 +96,38 @@ TEST(GameScreenTest, TextOutFillsExactlyTheTextBox) {
     EXPECT_GT(band, tw * th / 2);
     EXPECT_EQ(PixelAt(img, 50, 60), 0x00E000u);
     EXPECT_EQ(PixelAt(img, 50 + tw - 1, 60 + th - 1), 0x00E000u);
+}
+
+// Han characters come in the forms of the language in force (直 and 骨 differ between Chinese
+// and Japanese), from the next text on after a change; any other language draws with the very
+// font English does, so its text looks as it always did.
+TEST(GameScreenTest, TextFollowsTheLanguageInForce) {
+    for (const char* language : {"zh_CN", "ja"}) {
+        const QStringList faces = LanguageFontFamilies(QLocale(language));
+        if (std::none_of(faces.begin(), faces.end(), &QFontDatabase::hasFamily))
+            GTEST_SKIP() << "no face for " << language << " installed";
+    }
+    TGameScreen screen;
+    TCanvas* canvas = screen.Canvas;
+    const QFont english = [&] {
+        const TDefaultLocale inForce("en");
+        return canvas->QtFont();
+    }();
+    for (const char* language : {"de", "ru", "ar", "C"}) {
+        const TDefaultLocale inForce(language);
+        EXPECT_TRUE(canvas->QtFont() == english) << language;
+    }
+
+    auto drawn = [&](const char* language) {
+        const TDefaultLocale inForce(language);
+        canvas->BrushColor = 0xFFFFFF;
+        canvas->SetFontColor(0x000000);
+        canvas->TextOut(0, 0, QStringLiteral("直骨"));
+        return screen.Bitmap.Image().copy(0, 0, 64, 32);
+    };
+    const QImage chinese = drawn("zh_CN");
+    EXPECT_TRUE(drawn("ja") != chinese) << "Japanese drawn in the Chinese forms";
+    EXPECT_TRUE(drawn("zh_CN") == chinese) << "Chinese not drawn as before";
 }
 
 TEST(GameScreenTest, SpriteOnlyStepIsNotPresentedAndPresentKeepsModified) {

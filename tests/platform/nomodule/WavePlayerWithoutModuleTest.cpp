@@ -30,16 +30,17 @@ TEST(WavePlayerWithoutModuleTest, PlaysSilentlyAndSaysSoOnce) {
     for (int game = 0; game < 2; ++game) {
         sound.OpenDevice();
         sound.Play(scScore);
-        EXPECT_EQ(WavePlayer::QueuedBytes(), 0u);
         sound.Play(scGameOver);
         sound.CloseDeviceWhenQuiet();
     }
-    const std::vector<uint8_t>& wave = sound.Buffers[scMiss];
-    EXPECT_FALSE(WavePlayer::Play(wave.data(), wave.size()));
-    EXPECT_TRUE(WavePlayer::Decode(wave.data(), wave.size()).empty());
     QThread::msleep(200);
     EXPECT_FALSE(WavePlayer::IsOpen());
     EXPECT_EQ(WavePlayer::QueuedBytes(), 0u);
+    // Once the module is known to be missing, a cue is refused at once.
+    const std::vector<uint8_t>& wave = sound.Buffers[scMiss];
+    EXPECT_FALSE(WavePlayer::Play(wave.data(), wave.size()));
+    EXPECT_EQ(WavePlayer::QueuedBytes(), 0u);
+    EXPECT_TRUE(WavePlayer::Decode(wave.data(), wave.size()).empty());
     const QString said = QString::fromStdString(testing::internal::GetCapturedStderr());
 
     EXPECT_EQ(said, "Playing without sound: " + module + " is missing\n");

@@ -232,10 +232,27 @@ TEST_F(GameSoundTest, DestroyingStopsPlaybackFirst) {
     EXPECT_EQ(CountOf(PlayedAfter(300), GameOverLevel), 0u);
 }
 
-// The device is open only while cues may be wanted: it opens in the background, a cue played
-// meanwhile starts once it is open, and it closes once the last cue has played and a quiet
-// second has passed. Opening the disk driver again starts its output file afresh.
-TEST_F(GameSoundTest, DeviceOpensInTheBackgroundAndClosesWhenQuiet) {
+// Whether a thread of SDL's audio (one per open device) runs in this process, looked at until
+// it answers `running` or 2 s have passed: a device is taken back before it closes.
+bool AudioThreadRuns(bool running) {
+    auto runs = [] {
+        for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs)) {
+            QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+            if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("SDLAudio"))
+                return true;
+        }
+        return false;
+    };
+    for (int waited = 0; runs() != running && waited < 2000; waited += 10) QThread::msleep(10);
+    return runs();
+}
+
+// The device is open only while cues may be wanted. It opens in the background as a game
+// starts; through the game it closes once no cue has played for the quiet time, leaving no
+// thread of SDL's awake, and the next cue opens it again and plays whole. As the game ends it
+// closes once the last cue has played and the quiet time has passed. With the sound off a game
+// opens nothing. (Opening the disk driver again starts its output file afresh.)
+TEST_F(GameSoundTest, DeviceClosesWhenQuietInAGameAndAfterIt) {
     auto waitFor = [](bool open) {
         for (int waited = 0; WavePlayer::IsOpen() != open && waited < 5000; waited += 10)
             QThread::msleep(10);
@@ -244,29 +261,31 @@ TEST_F(GameSoundTest, DeviceOpensInTheBackgroundAndClosesWhenQuiet) {
     TGameSound sound(Folder);
     sound.OpenDevice();
     ASSERT_TRUE(waitFor(true));
-    sound.CloseDeviceWhenQuiet();
+    EXPECT_TRUE(AudioThreadRuns(true));
+    QThread::msleep(DeviceQuietMs / 4);
+    EXPECT_TRUE(WavePlayer::IsOpen());
     ASSERT_TRUE(waitFor(false));
+    EXPECT_FALSE(AudioThreadRuns(false));
 
-    // A cue played while the device is closed is not lost.
+    // The first cue after the pause is not lost.
     sound.Play(scScore);
     EXPECT_GT(WavePlayer::QueuedBytes(), 0u);
     ASSERT_TRUE(waitFor(true));
     Seen = 0;
     EXPECT_EQ(CountOf(PlayedAfter(100), ScoreLevel), 8820u);
 
-    // Closing waits for the cue that plays, then for the quiet time.
+    // Closing at the end waits for the cue that plays, then for the quiet time.
     sound.Play(scGameOver);
     sound.CloseDeviceWhenQuiet();
-    QThread::msleep(DeviceQuietMs / 2);
+    QThread::msleep(DeviceQuietMs / 4);
     EXPECT_TRUE(WavePlayer::IsOpen());
     ASSERT_TRUE(waitFor(false));
     EXPECT_EQ(CountOf(PlayedAfter(0), GameOverLevel), 22050u);
+    EXPECT_FALSE(AudioThreadRuns(false));
 
-    // Opening again cancels a close that was asked for.
+    sound.Enabled = false;
     sound.OpenDevice();
-    ASSERT_TRUE(waitFor(true));
+    QThread::msleep(300);
+    EXPECT_FALSE(WavePlayer::IsOpen());
     sound.CloseDeviceWhenQuiet();
-    sound.OpenDevice();
-    QThread::msleep(DeviceQuietMs + 300);
-    EXPECT_TRUE(WavePlayer::IsOpen());
 }

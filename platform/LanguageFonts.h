@@ -1,0 +1,15 @@
+// The faces that write a language's own forms of the characters it shares with other languages.
+#pragma once
+
+#include <QLocale>
+#include <QStringList>
+
+// The font families, best first, that draw the Han characters in the forms readers of
+// `language` expect: Simplified Chinese, Traditional Chinese, Japanese or Korean. A font that
+// lacks such a character otherwise leaves the choice to the system's fallback, which goes by
+// the desktop's locale, not by the language of the text: a Chinese text on a desktop in any
+// other language can come out in Japanese forms. Empty for every language that does not write Han
+// characters, so that its text is drawn as it always was. Families may be named that are not
+// installed; a font built from the list passes over them. One file a system implements it
+// (LanguageFontsPosix.cpp, LanguageFontsWindows.cpp): the faces each system has.
+QStringList LanguageFontFamilies(const QLocale& language);
