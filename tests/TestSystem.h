@@ -26,6 +26,9 @@ enum TSystemFeature {
     sfDecodedWaves,
     // Opening a document may fail after a while, when the page has been shown meanwhile.
     sfLateOpenerFailure,
+    // The sound comes from a module loaded when a game first wants the device, which it opens
+    // (Linux: SDL in libplatterdash_audio.so, seen in /proc/self/maps).
+    sfLoadedSoundModule,
     // Text is drawn pixel for pixel as where the pictures kept beside the tests were recorded
     // (Linux: Comic Neue through fontconfig's FreeType settings).
     sfRecordedText,

@@ -40,6 +40,8 @@ std::optional<std::string> Unsupported(TSystemFeature feature) {
         return "the per-user folder is %LOCALAPPDATA%, not XDG_CONFIG_HOME (the real-window test "
                "under Wine checks it)";
     case sfDecodedWaves: return "PlaySound reads the wave file as it is: nothing is decoded";
+    case sfLoadedSoundModule:
+        return "PlaySound is linked, from winmm, and opens no device of the game's own";
     case sfLateOpenerFailure: return "the shell says at once whether a program took the file";
     case sfRecordedText:
         return "text is rasterised here without fontconfig's settings, which drew the recorded "

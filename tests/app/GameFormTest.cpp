@@ -1,5 +1,6 @@
 // The main window: its frame, mouse and key input, what ends a running game, and teardown.
 #include "FormFixture.h"
+#include "TestSystem.h"
 
 #include "app/GameForm.h"
 #include "app/PlayField.h"
@@ -393,6 +394,7 @@ TEST_F(GameFormTest, AudioDeviceOnlyAroundAGame) {
 // a process of its own (a death test's, started afresh), where nothing has loaded the module
 // before; each check that fails says which on standard error.
 TEST_F(GameFormTest, SoundOffLoadsNothingAndSwitchedOnOpensAtTheNextGame) {
+    if (const auto why = Unsupported(sfLoadedSoundModule)) GTEST_SKIP() << *why;
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     auto check = [](bool holds, const char* what) {
         if (holds) return;

@@ -8,6 +8,7 @@
 #include "app/Languages.h"
 #include "app/PlayField.h"
 #include "game/MessageUnit.h"
+#include "platform/LanguageFonts.h"
 #include "settings/SettingsFile.h"
 
 #include <QAbstractButton>
@@ -349,12 +350,11 @@ TEST_F(LanguageTest, LanguageMenuSwitchesAtOnceAndIsKept) {
 TEST_F(LanguageTest, LanguageMenuChoosesTheFieldsHanFace) {
     TLanguageInForce english("");
     OpenForm();
-    // Debian's fonts-noto-cjk, which the test tools install.
-    const struct {
-        QString Code, Face;
-    } cases[] = {{"zh_CN", "Noto Sans CJK SC"}, {"ja", "Noto Sans CJK JP"}};
-    for (const auto& [code, face] : cases) {
+    for (const QString code : {"zh_CN", "ja"}) {
         SCOPED_TRACE(code.toStdString());
+        // The language's first face (on Linux Debian's fonts-noto-cjk, which the test tools
+        // install; under Wine no Windows face is there).
+        const QString face = LanguageFontFamilies(QLocale(code)).value(0);
         if (!QFontDatabase::hasFamily(face)) GTEST_SKIP() << face.toStdString() << " not installed";
         TModalScript script({ChooseRow(code)});
         Action("languageAction")->trigger();

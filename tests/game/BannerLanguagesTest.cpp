@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include "game/MessageUnit.h"
+#include "platform/LanguageFonts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -103,14 +104,12 @@ TEST(BannerLanguagesTest, EveryBannerFitsAndHasEveryGlyph) {
 // (core_tests_desktop_*). The same canvas follows each change of language, as Help > Language...
 // makes them.
 TEST(BannerLanguagesTest, HanCharactersInTheFaceOfTheLanguageInForce) {
-    // Debian's fonts-noto-cjk, which the test tools install.
-    const struct {
-        QString Code, Face;
-    } cases[] = {
-        {"zh_CN", "Noto Sans CJK SC"}, {"ja", "Noto Sans CJK JP"}, {"zh_CN", "Noto Sans CJK SC"}};
     TGameWorld world;
-    for (const auto& [code, face] : cases) {
+    for (const QString code : {"zh_CN", "ja", "zh_CN"}) {
         SCOPED_TRACE(code.toStdString());
+        // The language's first face (on Linux Debian's fonts-noto-cjk, which the test tools
+        // install; under Wine no Windows face is there).
+        const QString face = LanguageFontFamilies(QLocale(code)).value(0);
         if (!QFontDatabase::hasFamily(face)) GTEST_SKIP() << face.toStdString() << " not installed";
         QTranslator translator;
         if (!translator.load(BinaryDir() + "translations/platterdash_" + code + ".qm"))
