@@ -15,14 +15,18 @@
 #
 # Usage: bench/wine-startup.sh [WINDOWS-BUILD-FOLDER]   (default: build-windows)
 # Tunables (environment): RUNS (runs of each program, alternating, after one discarded warm-up
-# each; 21), LINUX_BUILD (the Release folder that builds FirstFrame, build-runtime), WINE
-# (/usr/lib/wine/wine64), NO_BUILD=1, KEEP (a folder that keeps each run's figures and load:
-# startup-game.txt, startup-bare.txt), GAME_ENV / BARE_ENV (environment assignments for that
-# program's runs only, e.g. GAME_ENV="WINEDEBUG=+timestamp,+loaddll" with KEEP, whose
-# wine-*.log then keep Wine's output of each run), D3D (Wine's Direct3D renderer for the
-# prefix: D3D=no3d; unset, Wine's default, which creates an OpenGL context, through Mesa's
-# llvmpipe under Xvfb, the first time a program asks for Direct3D: Qt does so for every
-# top-level window it creates, to read the graphics adapter's name).
+# each; 21), SETTLE (seconds of pause after each run, 0.3), LINUX_BUILD (the Release folder
+# that builds FirstFrame, build-runtime), WINE (/usr/lib/wine/wine64), NO_BUILD=1, KEEP (a
+# folder that keeps each run's figures and load: startup-game.txt, startup-bare.txt),
+# GAME_ENV / BARE_ENV (environment assignments for that program's runs only, e.g.
+# GAME_ENV="WINEDEBUG=+timestamp,+loaddll" with KEEP, whose wine-*.log then keep Wine's output
+# of each run), D3D (Wine's Direct3D renderer for the prefix: D3D=no3d; unset, Wine's default,
+# which creates an OpenGL context, through Mesa's llvmpipe under Xvfb, the first time a program
+# asks for Direct3D: Qt does so for every top-level window it creates, to read the graphics
+# adapter's name), PRIORITY (root only: a nice value, -20 at most, for this run's processes and
+# Wine's, each session being weighed as a whole: PRIORITY=-20 makes other sessions' builds weigh
+# little on the figures, for the few minutes of the runs, by taking the CPU from them: on a
+# shared machine, leave it unset).
 # Needs: the Windows build (tools/windows/build.sh), wine64, xvfb, openbox, x11-utils and
 # libxcb-damage0-dev (for FirstFrame).
 set -euo pipefail
@@ -33,6 +37,7 @@ windows=${1:-$source_dir/build-windows}
 linux=${LINUX_BUILD:-$source_dir/build-runtime}
 RUNS=${RUNS:-21}
 WINE=${WINE:-/usr/lib/wine/wine64}
+SETTLE=${SETTLE:-0.3}
 GAME_ENV=${GAME_ENV:-}
 BARE_ENV=${BARE_ENV:-}
 
@@ -66,12 +71,27 @@ if [[ -z "${WINE_BENCH_INNER:-}" ]]; then
     windows=$(cd "$windows" && pwd)
     LINUX_BUILD=$(cd "$linux" && pwd)
     export WINE_BENCH_INNER=1 LINUX_BUILD
+    if [[ -n "${PRIORITY:-}" ]]; then
+        # A session of its own, so that the priority applies to this run's processes alone.
+        exec setsid -w xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$windows"
+    fi
     exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$windows"
 fi
+
+# Gives the scheduler's group (autogroup) of each process named its PRIORITY as nice value:
+# with autogroups, a nice value weighs only inside its session's group, and each session weighs
+# alike, however many processes another session runs.
+raise() {
+    local pid
+    for pid in "$@"; do
+        echo "$PRIORITY" >"/proc/$pid/autogroup" || fail "cannot set the priority (root only)"
+    done
+}
 
 work=$(mktemp -d)
 export E2E_SHOTS=$work/shots
 source "$source_dir/tests/e2e/lib.sh"
+if [[ -n "${PRIORITY:-}" ]]; then raise $$; fi
 export WINEPREFIX=$work/prefix WINEDEBUG=${WINEDEBUG:--all}
 wineserver=$(dirname "$WINE")/wineserver
 WM_PID=""
@@ -106,7 +126,7 @@ exec 8<>"$work/hold"
 # Prints "median min p10 p90 max" of the numbers on standard input.
 stats() {
     sort -g | awk '{ v[NR] = $1 } END {
-        printf "median %.1f  min %.1f  p10 %.1f  p90 %.1f  max %.1f (n=%d)",
+        printf "median %.4g  min %.4g  p10 %.4g  p90 %.4g  max %.4g (n=%d)",
             (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2), v[1],
             v[int(0.1 * (NR - 1) + 1.5)], v[int(0.9 * (NR - 1) + 1.5)], v[NR], NR }'
 }
@@ -134,9 +154,30 @@ echo "  load before: $(load)"
 # The first start of each reads its files from disk and starts the desktop's explorer.
 run warm-up game "$GAME_ENV" "$work/game/Platterdash.exe"
 run warm-up bare "$BARE_ENV" "$work/bare/BareWindow.exe"
+# Wine's server and its services start sessions of their own: they get the priority too.
+if [[ -n "${PRIORITY:-}" ]]; then
+    for pid in $(pgrep -f 'wineserver|\.exe'); do
+        grep -qzx "WINEPREFIX=$WINEPREFIX" "/proc/$pid/environ" 2>/dev/null && raise "$pid"
+    done
+    # (A process may end while its file is read: the count stands.)
+    groups=$(cat /proc/[0-9]*/autogroup 2>/dev/null | grep " nice $PRIORITY\$" | sort -u |
+        wc -l) || true
+    echo "  priority: nice $PRIORITY for the groups of $groups sessions"
+fi
+# Pairs in turn game first and bare first (so neither always follows the other's exit), with a
+# pause after each run for the X server, the window manager and Wine to finish with the last
+# program.
 for i in $(seq "$RUNS"); do
-    run "$i" game "$GAME_ENV" "$work/game/Platterdash.exe"
-    run "$i" bare "$BARE_ENV" "$work/bare/BareWindow.exe"
+    if ((i % 2)); then
+        run "$i" game "$GAME_ENV" "$work/game/Platterdash.exe"
+        sleep "$SETTLE"
+        run "$i" bare "$BARE_ENV" "$work/bare/BareWindow.exe"
+    else
+        run "$i" bare "$BARE_ENV" "$work/bare/BareWindow.exe"
+        sleep "$SETTLE"
+        run "$i" game "$GAME_ENV" "$work/game/Platterdash.exe"
+    fi
+    sleep "$SETTLE"
 done
 ratio() { awk -v g="$(awk '{ print $2 }' <<<"$1")" -v b="$(awk '{ print $2 }' <<<"$2")" \
     'BEGIN { printf "%.3f", g / b }'; }
@@ -152,3 +193,11 @@ echo "  CPU of the process by then, ms:"
 echo "  Platterdash.exe   $game"
 echo "  BareWindow.exe    $bare"
 echo "  ratio of medians $(ratio "$game" "$bare")"
+# Each round's game against the same round's bare window: what the load of the moment does to
+# both cancels out.
+paired() {
+    paste -d' ' "$keep/startup-game.txt" "$keep/startup-bare.txt" |
+        awk -v c="$1" '{ print $c / $(c + NF / 2) }' | stats
+}
+echo "  game / bare of the same round, wall: $(paired 1)"
+echo "  game / bare of the same round, CPU:  $(paired 2)"
