@@ -7,10 +7,14 @@
 // pixels of its play field: the last 320 rows of a 384-pixel-wide window.
 //
 // Usage: FirstFrame [--colour RRGGBB] [--timeout SECONDS] -- PROGRAM [ARGS...]
-// Prints one line: "first_frame_ms <ms> mapped_ms <ms>"; exits 1 on a timeout or when the
-// program ends first. The program is sent SIGTERM once the frame is seen.
+// Prints one line: "first_frame_ms <ms> mapped_ms <ms> cpu_ms <ms>"; exits 1 on a timeout or
+// when the program ends first. cpu_ms is the time the started process had run on a CPU, all its
+// threads, when the frame was seen (-1 when unknown): less sensitive to the load than the wall
+// time, though it leaves out what other processes (the X server, the window manager, Wine's
+// server) did for it. The program is sent SIGTERM once the frame is seen.
 #include "X11Probe.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -30,6 +34,25 @@ struct Candidate {
     bool checkedPid = false;
     bool ours = false;
 };
+
+// The time process pid has run on a CPU so far, in ms, summed over its threads (the first
+// field of each /proc/<pid>/task/<tid>/schedstat, in ns); -1 when it cannot be read.
+double CpuMs(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(tasks.c_str());
+    if (dir == nullptr) return -1;
+    double ns = 0;
+    while (const dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.') continue;
+        if (FILE* f = std::fopen((tasks + "/" + entry->d_name + "/schedstat").c_str(), "r")) {
+            unsigned long long run = 0;
+            if (std::fscanf(f, "%llu", &run) == 1) ns += double(run);
+            std::fclose(f);
+        }
+    }
+    closedir(dir);
+    return ns / 1e6;
+}
 
 void Usage() {
     probe::Die("usage: FirstFrame [--colour RRGGBB] [--timeout SECONDS] -- PROGRAM [ARGS...]");
@@ -142,9 +165,10 @@ int main(int argc, char** argv) {
         free(e);
     }
 
+    const double cpuMs = CpuMs(child);
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
-    std::printf("first_frame_ms %.2f mapped_ms %.2f\n", (frameUs - t0) / 1000.0,
-                mappedUs < 0 ? -1.0 : (mappedUs - t0) / 1000.0);
+    std::printf("first_frame_ms %.2f mapped_ms %.2f cpu_ms %.2f\n", (frameUs - t0) / 1000.0,
+                mappedUs < 0 ? -1.0 : (mappedUs - t0) / 1000.0, cpuMs);
     return 0;
 }
