@@ -2,8 +2,10 @@
 # Installs what is missing, builds, and runs every test headless: the unit, window, sound,
 # asset and real-window tests and the build checks on the normal build, then the unit, window
 # and sound tests again on a build with AddressSanitizer and UndefinedBehaviorSanitizer, where
-# any report fails. Every build here treats a compiler warning as an error, and a test whose
-# tools are missing stops the run instead of being skipped. Says how long each phase took.
+# any report fails, then the fuzzers; last the game built for Windows, packed as a zip and an
+# installer, and its unit, window and installer tests under Wine. Every build here treats a
+# compiler warning as an error, and a test whose tools are missing stops the run instead of
+# being skipped. Says how long each phase took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 begin=$SECONDS mark=$SECONDS
@@ -39,21 +41,31 @@ cmake -S . -B build -G Ninja "${release[@]}" "${strict[@]}" \
 cmake --build build
 phase_done "build"
 
-# The sanitizer build runs beside the tests, at the lowest priority: the real-window tests spend
-# most of their time waiting on the screen, and this build takes the cores they leave.
+# Builds that run beside the tests, at the lowest priority, each in a process group of its own
+# that ends with this script whatever happens: the real-window tests spend most of their time
+# waiting on the screen, and these builds take the cores they leave.
+background=()
+trap 'for group in "${background[@]}"; do kill -- "-$group" 2>/dev/null || true; done' EXIT
+trap 'exit 130' INT TERM HUP
+beside() {
+    setsid -w nice -n 19 "$@" &
+    background+=($!)
+}
+
+# Qt for Windows, built once a machine into the cache outside the clone (about 40 minutes on two
+# cores); at once when it is there already.
+mkdir -p build-windows
+beside tools/windows/build-qt.sh >build-windows/qt.log 2>&1
+qt_build=$!
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${strict[@]}" \
     -DPLATTERDASH_SANITIZE=ON -DPLATTERDASH_BENCH=OFF >/dev/null
-# A process group of its own, which ends with this script whatever happens.
-setsid -w nice -n 19 cmake --build build-sanitize \
-    --target core_tests app_tests sound_tests nomodule_tests >build-sanitize/build.log 2>&1 &
+beside cmake --build build-sanitize --target core_tests app_tests sound_tests nomodule_tests \
+    >build-sanitize/build.log 2>&1
 sanitize_build=$!
-trap 'kill -- -$sanitize_build 2>/dev/null || true' EXIT
-trap 'exit 130' INT TERM HUP
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 phase_done "tests (the sanitizer build beside them)"
 
 wait "$sanitize_build" || { tail -60 build-sanitize/build.log; exit 1; }
-trap - EXIT
 phase_done "the rest of the sanitizer build"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize -R '^(core_tests|app_tests|sound_tests|nomodule_tests)$' \
@@ -65,4 +77,15 @@ phase_done "sanitizer tests"
 cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 "${strict[@]}" >/dev/null
 tools/fuzz.sh 30
 phase_done "fuzzing"
+
+# The game for Windows: cross-built with MinGW-w64 against the cached Qt, its folder packed as a
+# zip and an installer (tools/windows/package.sh), and every test of build-windows/ run under
+# Wine, each in a prefix of its own: the unit and window tests, the game in a real window and
+# the installer.
+wait "$qt_build" || { tail -40 build-windows/qt.log; exit 1; }
+phase_done "the rest of Qt for Windows"
+tools/windows/package.sh "${strict[@]}"
+phase_done "Windows build and packages"
+ctest --test-dir build-windows --output-on-failure -j "$(nproc)"
+phase_done "Windows tests under Wine"
 echo "== all: $((SECONDS - begin)) s"

@@ -36,6 +36,10 @@ qt_configure=(
 )
 gtest_configure=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -Dgtest_disable_pthreads=OFF)
 
+# Qt is built once a machine: through a compiler cache its thousand objects would only push
+# out the game's.
+unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER
+
 key_of() {
     { printf '%s\n' "$@"; cat "$toolchain"; x86_64-w64-mingw32-g++-posix --version | head -n1; } |
         sha256sum | cut -c1-12
