@@ -84,7 +84,7 @@ phase_done "fuzzing"
 # the installer.
 wait "$qt_build" || { tail -40 build-windows/qt.log; exit 1; }
 phase_done "the rest of Qt for Windows"
-tools/windows/package.sh "${strict[@]}"
+tools/windows/package.sh "${strict[@]}" -DPLATTERDASH_REQUIRE_TEST_TOOLS=ON
 phase_done "Windows build and packages"
 ctest --test-dir build-windows --output-on-failure -j "$(nproc)"
 phase_done "Windows tests under Wine"

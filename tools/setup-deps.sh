@@ -42,6 +42,9 @@ tests=(
     # client that reads it.
     dbus at-spi2-core python3-pyatspi
     lintian appstream desktop-file-utils
+    # The Windows cue test: a PulseAudio server of the test's own, which Wine plays into, and
+    # parec, which records it.
+    pulseaudio pulseaudio-utils
     # The translation checks; the fonts the banners fall back on where Comic Neue has no
     # glyphs: Cyrillic and Arabic (DejaVu), Japanese and Chinese (Noto CJK).
     python3 fonts-dejavu-core fonts-noto-cjk
