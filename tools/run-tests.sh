@@ -21,10 +21,14 @@ phase_done "packages"
 # kept between runs and clones: a rebuild after a change, a fresh clone and the subproject
 # test's nested build of the game (built with the flags of build/) compile only what is new.
 # An object may come from another build folder (the folder is not hashed: the debug information
-# may name that folder); the test programs' precompiled header is cached too.
+# may name that folder); the test programs' precompiled header is cached too. Paths inside the
+# clone are hashed relative to it (CCACHE_BASEDIR), so a clone in another folder finds the
+# objects of this one; without that every absolute -I and source path, and the Release flags'
+# -ffile-prefix-map, would differ.
 export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/platterdash/ccache}
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-2G}
 export CCACHE_NOHASHDIR=1
+export CCACHE_BASEDIR=$PWD
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 # The starting value of every build's launcher, tools/package.sh's too.
 export CMAKE_CXX_COMPILER_LAUNCHER=ccache
