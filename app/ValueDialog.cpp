@@ -12,7 +12,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QValidator>
-#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -192,22 +191,12 @@ void TValueDialog::CentreOnScreen() {
     corner.setX(std::clamp(corner.x(), desk.left(), std::max(desk.left(), desk.right() - width())));
     corner.setY(std::clamp(corner.y(), desk.top(), std::max(desk.top(), desk.bottom() - height())));
     move(corner);
-    centredAt = corner;
 }
 
 void TValueDialog::done(int result) {
     // Still shown, so the frame is known; closed before it was checked, it belongs where it
     // was meant to stand.
-    std::optional<QPoint> framePosition = framePlacer->Target();
-    // Qt can keep the corner asked for at the first show as the client area's place when the
-    // window manager framed the window there and reported no move: its frame position is then a
-    // border and a title bar off, and the next show would open there. A client area standing
-    // exactly on that corner with a frame around it means the frame belongs on the corner.
-    if (!framePosition && centredAt && geometry().topLeft() == *centredAt && windowHandle() &&
-        !windowHandle()->frameMargins().isNull())
-        framePosition = centredAt;
-    centredAt.reset();
-    lastFramePosition = framePosition.value_or(pos());
+    lastFramePosition = framePlacer->Target().value_or(pos());
     framePlacer->Cancel();
     QDialog::done(result);
 }

@@ -49,6 +49,4 @@ private:
 
     // Where the frame stood when the dialog last closed; none before the first show.
     std::optional<QPoint> lastFramePosition;
-    // The frame corner the first show was centred at, while that show lasts.
-    std::optional<QPoint> centredAt;
 };

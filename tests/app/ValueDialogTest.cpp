@@ -204,26 +204,6 @@ TEST(ValueDialogTest, ReopensExactlyWhereItWas) {
     }
 }
 
-// The window system reports the first show's client area on the frame corner the dialog asked
-// for, as Qt can believe under X11 when the window manager framed it there and said nothing: the
-// frame belongs on that corner, and the next show opens there, not a border and a title bar off.
-TEST(ValueDialogTest, FirstShowReportedOnItsCornerReopensThere) {
-    TValueDialog dialog(nullptr);
-    QString value = "1";
-    QPoint corner;
-    RunDialog(dialog, "Fork Count", "Enter a value.", value, [&] {
-        corner = dialog.frameGeometry().topLeft();
-        ASSERT_FALSE(dialog.windowHandle()->frameMargins().isNull()) << "no frame: no test";
-        dialog.windowHandle()->setPosition(corner);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.geometry().topLeft() == corner; }));
-        Finish(dialog, TFinish::PressEnter);
-    });
-    RunDialog(dialog, "Dish Count", "Enter a value.", value, [&] {
-        EXPECT_EQ(dialog.frameGeometry().topLeft(), corner);
-        Finish(dialog, TFinish::PressEnter);
-    });
-}
-
 // The English form as designed at 120 pixels per inch, in logical pixels.
 TEST(ValueDialogTest, EnglishFormAsDesigned) {
     TValueDialog dialog(nullptr);
