@@ -51,8 +51,12 @@ phase_done "build"
 background=()
 trap 'for group in "${background[@]}"; do kill -- "-$group" 2>/dev/null || true; done' EXIT
 trap 'exit 130' INT TERM HUP
+# A new session is a new scheduling group of its own (the kernel's autogroups), which would get
+# an equal share of the cores whatever the nice value of its processes: the group's own nice
+# value is set too.
 beside() {
-    setsid -w nice -n 19 "$@" &
+    setsid -w bash -c 'echo 19 >/proc/self/autogroup 2>/dev/null || true; exec nice -n 19 "$@"' \
+        beside "$@" &
     background+=($!)
 }
 
