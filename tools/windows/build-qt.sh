@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds what the Windows build links and the host cannot give it, once per machine, into a
 # cache outside the source tree: Qt 6.4.2 for 64-bit Windows (Core, Gui, Widgets, Test and the
-# Windows platform plugin) from Debian's own qt6-base source package, and GoogleTest from
-# Debian's /usr/src/googletest. Each prefix is keyed by the version and the configure line, so a
-# changed line builds a new one and an unchanged one is reused at once.
+# Windows platform plugin) from Debian's own qt6-base source package (tools/qt-source.sh), and
+# GoogleTest from Debian's /usr/src/googletest. Each prefix is keyed by the exact source version,
+# the compiler packages' versions and the configure line, so a change of any builds a new one and
+# an unchanged one is reused at once.
 # Prints two lines, "qt=<prefix>" and "gtest=<prefix>"; progress goes to stderr.
 # Usage: tools/windows/build-qt.sh
 set -euo pipefail
@@ -40,8 +41,14 @@ gtest_configure=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -Dg
 # out the game's.
 unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER
 
+# The key: the configure line, the toolchain file, the exact Debian source version that is
+# built (a security update of qt6-base builds anew) and the exact versions of the MinGW-w64
+# packages (the compiler's own --version says only "12-posix").
+mingw_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix gcc-mingw-w64-base
+    mingw-w64-x86-64-dev binutils-mingw-w64-x86-64)
 key_of() {
-    { printf '%s\n' "$@"; cat "$toolchain"; x86_64-w64-mingw32-g++-posix --version | head -n1; } |
+    { printf '%s\n' "$@"; cat "$toolchain"
+      dpkg-query -W -f='${Package} ${Version}\n' "${mingw_packages[@]}"; } |
         sha256sum | cut -c1-12
 }
 
@@ -52,32 +59,18 @@ for tool in x86_64-w64-mingw32-g++-posix ninja cmake /usr/lib/qt6/libexec/moc; d
     }
 done
 
-qt_prefix=$cache/qt-$qt_version-mingw64-$(key_of "$qt_version" "${qt_configure[@]}")
+source_version=$("$root/tools/qt-source.sh" version "$cache")
+say "Qt source: qt6-base $source_version"
+qt_prefix=$cache/qt-$qt_version-mingw64-$(key_of "$source_version" "${qt_configure[@]}")
 if [[ ! -f $qt_prefix/.complete ]]; then
     work=$cache/work-qt-$qt_version
     src=$work/qtbase
-    if [[ ! -f $src/.extracted ]]; then
-        say "fetching Debian's qt6-base $qt_version source package"
+    if [[ $(cat "$src/.extracted" 2>/dev/null) != "$source_version" ]]; then
+        say "fetching Debian's qt6-base $source_version source package"
         rm -rf "$work"
-        mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial"
-        # A private apt configuration with a source entry: the machine's own apt setup and
-        # package lists stay as they are.
-        printf 'deb-src http://deb.debian.org/debian %s main\n' bookworm bookworm-updates \
-            >"$work/apt/sources.list"
-        printf 'deb-src http://deb.debian.org/debian-security bookworm-security main\n' \
-            >>"$work/apt/sources.list"
-        apt_opts=(-o "Dir::Etc::SourceList=$work/apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
-            -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache"
-            -o APT::Sandbox::User="$(id -un)" -o Debug::NoLocking=1)
-        apt-get "${apt_opts[@]}" -qq update
-        (cd "$work" && apt-get "${apt_opts[@]}" -qq --download-only source qt6-base)
-        dsc=$(ls "$work"/qt6-base_"$qt_version"*.dsc | head -n1)
-        [[ -f $dsc ]] || {
-            echo "build-qt: no qt6-base $qt_version source package found" >&2
-            exit 1
-        }
-        (cd "$work" && dpkg-source --no-check -x "$dsc" qtbase >/dev/null)
-        touch "$src/.extracted"
+        mkdir -p "$work"
+        "$root/tools/qt-source.sh" extract "$cache" "$source_version" "$src"
+        echo "$source_version" >"$src/.extracted"
     fi
     say "configuring Qt $qt_version for Windows (about a minute)"
     rm -rf "$qt_prefix" "$work/build"
