@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Prints "area width height" of each dish sprite as a screenshot shows it on the tablecloth:
-the pixels of the largest 8-connected group that is neither transparent nor one of the cloth's
-three greens, which the dish finder takes away. Usage: dish-shapes.py Sprites.xpm Sprites.h"""
+the pixels of the largest 8-connected group that is neither transparent, nor one of the cloth's
+three greens, nor black: the dish finder takes all of these for background. Usage: dish-shapes.py Sprites.xpm Sprites.h"""
 import re
 import sys
 
@@ -10,7 +10,7 @@ strings = re.findall(r'"([^"]*)"', open(xpm).read())
 width, height, ncolours, cpp = map(int, strings[0].split()[:4])
 colours = {s[:cpp]: s[cpp:].split()[-1].upper() for s in strings[1:1 + ncolours]}
 rows = strings[1 + ncolours:1 + ncolours + height]
-cloth = {"NONE", "#00E000", "#00C000", "#00A000"}
+cloth = {"NONE", "#00E000", "#00C000", "#00A000", "#000000"}
 columns = width // 32
 for index in map(int, re.findall(r"spDish\w*\s*=\s*(\d+)", open(header).read())):
     left, top = index % columns * 32, index // columns * 32

@@ -358,7 +358,13 @@ find_bare_spot() {
 # Whether the field shows the result band: its words in white and the creature on its right.
 result_band() {
     field_shot
-    [[ $(white_pixels 100 148 184 24) -gt 40 && $(field_count 192 144 192 32 FF00FF) -gt 20 ]]
+    [[ $(field_white 100 148 184 24) -gt 40 && $(field_count 192 144 192 32 FF00FF) -gt 20 ]]
+}
+
+# Counts the near-white pixels in a rectangle x y w h of $FIELD.
+field_white() {
+    convert "$FIELD" -crop "$3x$4+$1+$2" -depth 8 txt:- |
+        grep -c -E '#[EF][0-9A-F][EF][0-9A-F][EF][0-9A-F]' || true
 }
 
 # Counts the pixels of colour $5 (RRGGBB) in a rectangle x y w h of $FIELD.
