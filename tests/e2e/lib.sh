@@ -104,6 +104,10 @@ play_from_title() {
 # and the result's words stand in the same rows but reach beyond that span on both sides.
 ready_shown() {
     field_shot
+    ready_in_field
+}
+
+ready_in_field() {
     local count left right
     read -r count left right < <(field_white_span 140 40)
     ((count > 10 && left >= 160 && right < 224)) && [[ $(field_pixel 0 0) == 00C000 ]]
@@ -113,6 +117,10 @@ ready_shown() {
 # "Ready." on both sides, on the banner's darker green, without the result's creature.
 title_shown() {
     field_shot
+    title_in_field
+}
+
+title_in_field() {
     local count left right
     read -r count left right < <(field_white_span 140 40)
     ((count > 20 && left < 160 && right >= 224)) && [[ $(field_pixel 0 0) == 00C000 ]] &&
