@@ -117,12 +117,12 @@ TGameForm::~TGameForm() {
     GameSystem->OnModeChange = nullptr;
 }
 
-void TGameForm::EndSession() {
+void TGameForm::EndSession(TSaveFailure failure) {
     if (sessionEnded) return;
     sessionEnded = true;
     // A game still running ends without a result.
     GameSystem->SetMode(gmClosing);
-    SaveSettings();
+    SaveSettings(failure);
     // While waiting, a step the thread has already queued still runs, finding every object alive.
     timer.Terminate();
     timer.WaitFor();
