@@ -3,11 +3,14 @@
 #include "app/GameForm.h"
 #include "app/Languages.h"
 #include "platform/QuitRequests.h"
+#include "platform/RunningMark.h"
 #include "settings/SettingsFile.h"
 
 #include <exception>
 
 int main(int argc, char** argv) {
+    // First: from here until the process is gone, an installer will not touch the game's files.
+    TRunningMark running;
     TGameApplication app(argc, argv);
     // The X11 window class, which desktops match against the entry's StartupWMClass, whatever
     // name the program was started by (Qt would take the command's name, such as the installed

@@ -24,16 +24,39 @@ fail() {
     exit 1
 }
 
-# Starts the window manager once per display.
+# Starts the window manager once per display and waits until it manages windows: the root
+# window names this openbox's process (_OPENBOX_PID, so no other program's window manager on
+# another display is taken for it) and holds the list of managed windows, which openbox sets
+# last of all as it starts. Its messages go to $WM_LOG.
 start_wm() {
-    openbox >/dev/null 2>&1 &
+    WM_LOG=${SCRATCH:-$work}/openbox.log
+    openbox >"$WM_LOG" 2>&1 &
     WM_PID=$!
-    for _ in $(seq 50); do
-        # Openbox announces itself before it manages windows: give it a moment more.
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && sleep 0.5 && return 0
-        sleep 0.1
-    done
-    fail "openbox did not start"
+    wait_until 30 wm_ready || fail "openbox did not start within 30 s: $(wm_gone_reason)"
+}
+wm_ready() {
+    wm_running || return 1
+    [[ $(xprop -root _OPENBOX_PID 2>/dev/null) == *" = $WM_PID" ]] &&
+        xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '^_NET_CLIENT_LIST(WINDOW)'
+}
+
+# Whether the window manager this test started still runs.
+wm_running() {
+    [[ -n ${WM_PID:-} ]] && kill -0 "$WM_PID" 2>/dev/null
+}
+wm_gone_reason() {
+    if wm_running; then
+        echo "openbox (pid $WM_PID) runs but does not manage $DISPLAY"
+    else
+        echo "openbox (pid ${WM_PID:-none}) has ended: $(tail -3 "${WM_LOG:-/dev/null}" 2>/dev/null | tr '\n' ' ')"
+    fi
+}
+
+# What needs the window manager fails at once, saying so, when it is gone: wmctrl would only
+# say it finds no client list.
+wmctrl() {
+    wm_running || fail "wmctrl $*: $(wm_gone_reason)"
+    command wmctrl "$@"
 }
 
 # Copies the built game (executable, sound module, Sound/, Help/, translations/) into $2, a
@@ -67,6 +90,7 @@ start_game() {
 # Makes window $1 the active one and the one the helpers below look at (WID, FX, FY).
 activate_window() {
     WID=$1
+    wm_running || fail "activating window $WID: $(wm_gone_reason)"
     xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || true
     sleep 0.5
     locate_field
