@@ -43,9 +43,15 @@ QPoint TPlayField::FieldPoint(const QPointF& point) const {
 
 void TPlayField::FitToScreen() {
     fittedRatio = devicePixelRatioF();
-    // The smallest logical size whose device size holds the scaled field.
-    setFixedSize(int(std::ceil(GameRect.Width() * Zoom() - 1e-9)),
-                 int(std::ceil(GameRect.Height() * Zoom() - 1e-9)));
+    // The smallest logical size whose device size holds the scaled field, and a logical pixel
+    // more where that size ends inside a device pixel: the widget may then start inside one
+    // too, and the window system rounds both ends, which could cut off the field's last row.
+    const auto fit = [this](int pixels) {
+        const int size = int(std::ceil(pixels * Zoom() - 1e-9));
+        const qreal device = size * fittedRatio;
+        return std::abs(device - std::round(device)) < 1e-9 ? size : size + 1;
+    };
+    setFixedSize(fit(GameRect.Width()), fit(GameRect.Height()));
 }
 
 bool TPlayField::event(QEvent* event) {
@@ -76,10 +82,11 @@ void TPlayField::paintEvent(QPaintEvent*) {
         QMetaObject::invokeMethod(this, &TPlayField::FitToScreen, Qt::QueuedConnection);
     QPainter open(this);
     open.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    // What the field leaves of the widget: under one logical pixel at the right and bottom.
+    // What the field leaves of the widget: a logical pixel or two at the right and bottom.
     const QRectF field(0, 0, GameRect.Width() * Zoom(), GameRect.Height() * Zoom());
-    open.fillRect(QRectF(field.right(), 0, width() - field.right(), height()), Qt::black);
-    open.fillRect(QRectF(0, field.bottom(), width(), height() - field.bottom()), Qt::black);
+    const QColor edge = palette().color(QPalette::Window);
+    open.fillRect(QRectF(field.right(), 0, width() - field.right(), height()), edge);
+    open.fillRect(QRectF(0, field.bottom(), width(), height() - field.bottom()), edge);
     open.scale(Zoom(), Zoom());
     painter = &open;
     // The painter must not outlive this event, even when the handler fails.

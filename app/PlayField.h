@@ -51,7 +51,7 @@ protected:
 
 private:
     // Sizes the widget for its screen's ratio: the field's device size is its own times
-    // FieldScale, and the widget covers it (a strip under one logical pixel may be left over).
+    // FieldScale, and the widget covers it (a strip of a logical pixel or two may be left over).
     void FitToScreen();
     // Logical pixels per play-field pixel at the ratio the widget is fitted to.
     qreal Zoom() const;

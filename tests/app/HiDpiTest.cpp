@@ -23,9 +23,12 @@ TEST_F(HiDpiTest, PlayFieldPixelsAreWholeSquares) {
     if (ratio == 1.0) GTEST_SKIP() << "runs only on a scaled screen (QT_SCALE_FACTOR=2 or 1.5)";
     const int r = int(std::floor(ratio + 0.5));
     ASSERT_EQ(TPlayField::FieldScale(ratio), r);
-    // The smallest logical size that holds 384 x 320 squares of r device pixels.
-    EXPECT_EQ(Field()->width(), int(std::ceil(384.0 * r / ratio - 1e-9)));
-    EXPECT_EQ(Field()->height(), int(std::ceil(320.0 * r / ratio - 1e-9)));
+    // About the logical size that holds 384 x 320 squares of r device pixels: at most a logical
+    // pixel more and the rounding of a part of one.
+    EXPECT_GE(Field()->width() * ratio, 384 * r);
+    EXPECT_GE(Field()->height() * ratio, 320 * r);
+    EXPECT_LT(Field()->width() * ratio, 384 * r + 2 * ratio);
+    EXPECT_LT(Field()->height() * ratio, 320 * r + 2 * ratio);
 
     const QImage shown = Field()->grab().toImage();
     const QImage& field = GameScreen->Bitmap.Image();
