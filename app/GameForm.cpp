@@ -117,12 +117,12 @@ TGameForm::~TGameForm() {
     GameSystem->OnModeChange = nullptr;
 }
 
-void TGameForm::EndSession() {
+void TGameForm::EndSession(TSaveFailure failure) {
     if (sessionEnded) return;
     sessionEnded = true;
     // A game still running ends without a result.
     GameSystem->SetMode(gmClosing);
-    SaveSettings();
+    SaveSettings(failure);
     // While waiting, a step the thread has already queued still runs, finding every object alive.
     timer.Terminate();
     timer.WaitFor();
@@ -130,14 +130,14 @@ void TGameForm::EndSession() {
 
 void TGameForm::FormMouseDown(QMouseEvent* event) {
     timer.Wake();
-    if (event->button() == Qt::LeftButton && !SenseMouseUp())
-        GameSystem->Click(event->position().toPoint().x(), event->position().toPoint().y());
+    const QPoint p = playField->FieldPoint(event->position());
+    if (event->button() == Qt::LeftButton && !SenseMouseUp()) GameSystem->Click(p.x(), p.y());
 }
 
 void TGameForm::FormMouseUp(QMouseEvent* event) {
     timer.Wake();
-    if (event->button() == Qt::LeftButton && SenseMouseUp())
-        GameSystem->Click(event->position().toPoint().x(), event->position().toPoint().y());
+    const QPoint p = playField->FieldPoint(event->position());
+    if (event->button() == Qt::LeftButton && SenseMouseUp()) GameSystem->Click(p.x(), p.y());
 }
 
 QAction* TGameForm::AddCommand(QMenu* menu, const char* name, const char* caption,
@@ -298,7 +298,7 @@ bool TGameForm::PointerOnField() const {
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
         !playField->PointerInside())
         return false;
-    const QPoint p = playField->mapFromGlobal(QCursor::pos());
+    const QPoint p = playField->FieldPoint(playField->mapFromGlobal(QPointF(QCursor::pos())));
     return GameScreen->Contains(p.x(), p.y());
 }
 

@@ -40,10 +40,23 @@ public:
     // order of their declaration: the pacing thread, the game; the dialogs go with the window.
     ~TGameForm() override;
 
+    // How the player learns that the settings could not be saved.
+    enum TSaveFailure {
+        sfBox,     // a box, and the caller waits until the player has read it
+        sfOpenBox, // a box that opens once the caller has returned, and waits for no one
+        sfLogOnly, // a line on standard error: the program is being ended and no one may see
+    };
+
     // Enters the closing mode, saves the settings and stops the pacing, once: from the
     // destructor, or earlier when the system ends the program and the destructor may never run
     // (the end of a Windows session). The window stays until it is destroyed.
-    void EndSession();
+    void EndSession(TSaveFailure failure = sfBox);
+    // The system asks whether the session may end (Windows: the query before a logoff or a
+    // shutdown, which the player or another program may still cancel): the settings are saved
+    // at once and the game goes on. Nothing may hold up the answer, so a failed save is told in
+    // a box that opens after it: a cancelled shutdown leaves it before the player, who may then
+    // free the disk and save again; a shutdown that goes on ends it with the program.
+    void SaveForSessionEnd() { SaveSettings(sfOpenBox); }
 
     // The fixed texts the player reads; the tips and about boxes show the last two.
     static QString TitleText();
@@ -147,7 +160,7 @@ private:
 
     // The settings file.
     void LoadSettings();
-    void SaveSettings();
+    void SaveSettings(TSaveFailure failure = sfBox);
     void ApplyDefaults();
     // Every setting but the window position, and the menu check marks.
     void ApplySettings(const TSettingsValue& value);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMetaObject>
 #include <QScreen>
 #include <algorithm>
 
@@ -80,7 +81,7 @@ void TGameForm::LoadSettings() {
     ApplySettings(stored.ValuesLoaded ? value : TSettingsValue());
 }
 
-void TGameForm::SaveSettings() {
+void TGameForm::SaveSettings(TSaveFailure failure) {
     TSettingsValue value;
     value.Speed = Speed();
     value.SenseMouseUp = SenseMouseUp();
@@ -95,11 +96,22 @@ void TGameForm::SaveSettings() {
                                                 primary ? primary->availableGeometry() : QRect());
     value.Left = position.x();
     value.Top = position.y();
+    if (settings.Save(value, chosenLanguage)) return;
     // The player would otherwise find the options and the high score gone at the next start.
-    if (!settings.Save(value, chosenLanguage))
-        TMessageBox::Show(
-            tr("Your options and high score could not be saved to\n%1\n\nCheck that its "
-               "folder can be written to and that the disk is not full.")
-                .arg(QDir::toNativeSeparators(settings.FileName())),
-            Application->Title(), TMessageBox::mbOk | TMessageBox::mbIconWarning);
+    const QString text =
+        tr("Your options and high score could not be saved to\n%1\n\nCheck that its "
+           "folder can be written to and that the disk is not full.")
+            .arg(QDir::toNativeSeparators(settings.FileName()));
+    const int flags = TMessageBox::mbOk | TMessageBox::mbIconWarning;
+    switch (failure) {
+    case sfBox: TMessageBox::Show(text, Application->Title(), flags); break;
+    case sfOpenBox:
+        // Queued: the caller (the answer to the system) returns first.
+        QMetaObject::invokeMethod(
+            this,
+            [this, text, flags] { TMessageBox::Open(text, Application->Title(), flags, this); },
+            Qt::QueuedConnection);
+        break;
+    case sfLogOnly: qWarning("%s", qPrintable(text)); break;
+    }
 }

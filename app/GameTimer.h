@@ -3,27 +3,31 @@
 // on the screen can change.
 #pragma once
 
-#include <QThread>
+#include "platform/PreciseTimer.h"
+
+#include <QObject>
+#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
 
-class TGameTimer : public QThread {
+// The thread is the precise timer's (TPreciseTimer): it waits to the millisecond on every
+// system, and holds no timer while the thread rests.
+class TGameTimer : public QObject {
 public:
     // Created suspended when asked: the thread runs only after Resume.
     TGameTimer(bool CreateSuspended, std::function<void()> onTimer, uint32_t interval);
     // Stops the thread first if it still runs.
     ~TGameTimer() override;
 
-    using TClock = std::chrono::steady_clock;
+    using TClock = TPreciseTimer::TClock;
 
     void Resume();
-    // Asks the loop to end after its current pass.
+    // Asks the loop to end after its current pass: no call is posted after it.
     void Terminate();
-    bool Terminated() const { return isInterruptionRequested(); }
+    bool Terminated() const { return terminated; }
     // No calls until Wake: a still screen needs none, and each call would wake the machine.
     // Main thread only.
     void Rest();
@@ -37,31 +41,38 @@ public:
     void CallNextAt(std::optional<TClock::time_point> due);
     // Waits for the thread to end, then serves a call it had already queued, so that a pending
     // OnTimer still runs on this (main) thread while everything it touches is alive, and none
-    // is left to run later.
+    // is left to run later. Ends the thread if Terminate has not.
     void WaitFor();
 
     const uint32_t Interval; // ms between calls while no step time is known
     // Runs on the main thread only, so the main thread may rebind it between calls.
     std::function<void()> OnTimer;
 
-protected:
-    // The loop: posts DoTimer to the main thread, then sleeps until the next call is due. It
-    // does not wait for the call to end: it sleeps straight on to the moment that call is
-    // expected to name, and the call wakes it only when it names an earlier one. So a game
-    // wakes the thread once a step.
-    void run() override;
-
 private:
+    // One pass of the thread, each time it wakes: posts DoTimer to the main thread when a call
+    // is due, and returns the moment to wake next. It does not wait for the call to end: it
+    // sleeps straight on to the moment that call is expected to name, and the call wakes it
+    // only when it names an earlier one. So a game wakes the thread once a step.
+    TClock::time_point Pass();
     // Runs OnTimer, then tells the thread that the call is over.
     void DoTimer();
 
-    std::mutex mutex;
-    std::condition_variable wakeUp;
+    std::mutex mutex; // guards the thread's state below
+    std::atomic<bool> terminated{false};
     bool resting = false;
+    bool rested = false;      // the last pass went to rest: the next one starts a new grid
     bool callNow = false;     // a Wake asked for a call before the one planned
     bool callPending = false; // a call posted to the main thread has not ended yet
-    bool poked = false;       // something the sleeping thread must look at came
     std::optional<TClock::time_point> nextCall;
+    // The grid of Interval ticks, for calls that name no moment.
+    TClock::time_point tick;
+    // The named moment the last call was posted for, and the moment the call posted last is
+    // expected to name: steps a Speed apart name moments a Speed apart. Never for none.
+    TClock::time_point lastNamed = TPreciseTimer::Never;
+    TClock::time_point expected;
     // The moment the thread sleeps until; a call that names an earlier one wakes it.
-    TClock::time_point sleepUntil = TClock::time_point::max();
+    TClock::time_point sleepUntil = TPreciseTimer::Never;
+
+    // Declared last: its thread stops before the state it reads goes.
+    TPreciseTimer thread;
 };

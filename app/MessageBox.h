@@ -1,8 +1,10 @@
-// Modal message boxes with the classic flags and results, named apart from the Windows headers'
+// Message boxes with the classic flags and results, named apart from the Windows headers'
 // macros (MB_OK, IDOK, ...) and keeping their values.
 #pragma once
 
 #include <QString>
+
+class QWidget;
 
 class TMessageBox {
 public:
@@ -20,4 +22,7 @@ public:
     // Shows a modal box over the application's windows and returns the button pressed: idOk,
     // or idCancel for Cancel, Esc and the close box. Line breaks in the text may be CR LF.
     static TResult Show(const QString& text, const QString& caption, int flags);
+    // Opens a box with an OK button over `parent` and returns at once: no event loop of its own
+    // waits for the player. The box frees itself when closed.
+    static void Open(const QString& text, const QString& caption, int flags, QWidget* parent);
 };

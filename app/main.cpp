@@ -3,11 +3,14 @@
 #include "app/GameForm.h"
 #include "app/Languages.h"
 #include "platform/QuitRequests.h"
+#include "platform/RunningMark.h"
 #include "settings/SettingsFile.h"
 
 #include <exception>
 
 int main(int argc, char** argv) {
+    // First: from here until the process is gone, an installer will not touch the game's files.
+    TRunningMark running;
     TGameApplication app(argc, argv);
     // The X11 window class, which desktops match against the entry's StartupWMClass, whatever
     // name the program was started by (Qt would take the command's name, such as the installed
@@ -25,11 +28,14 @@ int main(int argc, char** argv) {
         form.show();
         // Logout, shutdown and `kill` end the game as its close box does, settings saved; on
         // Windows the process ends right after the session does, so the window ends its session
-        // (saving) before the loop is asked to quit.
-        TQuitRequests quitRequests([&form] {
-            form.EndSession();
-            QCoreApplication::quit();
-        });
+        // (saving) before the loop is asked to quit. No box waits for the player then: it
+        // would hold up the logout, and the program ends all the same. A question whether the
+        // session may end saves and goes on, since it may be called off.
+        TQuitRequests quitRequests([&form] { form.SaveForSessionEnd(); },
+                                   [&form] {
+                                       form.EndSession(TGameForm::sfLogOnly);
+                                       QCoreApplication::quit();
+                                   });
         return app.exec();
     } catch (const std::exception& e) {
         ShowException(QString::fromLocal8Bit(e.what()));

@@ -6,19 +6,27 @@
 #include <QObject>
 #include <functional>
 
-// While it lives, each request calls OnQuit on the main thread, from the event loop. OnQuit must
-// have saved whatever is to be kept by the time it returns: on Windows the process is ended
-// right after the session-end message has been answered, and the event loop never returns.
+// While it lives, the system's requests become calls on the main thread, from the event loop:
+//  - onSave where the system asks whether the program may end, and the end may still be called
+//    off (Windows: WM_QUERYENDSESSION, which another program may send alone, and which the
+//    player or another program may cancel). It saves whatever is to be kept, asks the player
+//    nothing, and the program goes on; the answer is yes. POSIX systems never ask.
+//  - onQuit where the program must end: a signal, or the session really ending (Windows:
+//    WM_ENDSESSION saying so). It must have saved whatever is to be kept by the time it
+//    returns, and must not wait for the player: on Windows the process is ended right after
+//    the message has been answered, and the event loop never returns.
 // One file a system implements it (QuitRequestsPosix.cpp, QuitRequestsWindows.cpp).
 class TQuitRequests : public QObject {
 public:
-    explicit TQuitRequests(std::function<void()> onQuit, QObject* parent = nullptr);
+    TQuitRequests(std::function<void()> onSave, std::function<void()> onQuit,
+                  QObject* parent = nullptr);
     // Puts the system's default handling back.
     ~TQuitRequests() override;
     TQuitRequests(const TQuitRequests&) = delete;
     TQuitRequests& operator=(const TQuitRequests&) = delete;
 
 private:
+    std::function<void()> onSave;
     std::function<void()> onQuit;
     QObject* listener = nullptr; // what hears the requests, owned by this object
 };

@@ -25,8 +25,9 @@ extern "C" void OnQuitSignal(int) {
 
 } // namespace
 
-TQuitRequests::TQuitRequests(std::function<void()> onQuit, QObject* parent)
-    : QObject(parent), onQuit(std::move(onQuit)) {
+TQuitRequests::TQuitRequests(std::function<void()> onSave, std::function<void()> onQuit,
+                             QObject* parent)
+    : QObject(parent), onSave(std::move(onSave)), onQuit(std::move(onQuit)) {
     if (::pipe2(PipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) return;
     auto* notifier = new QSocketNotifier(PipeEnds[0], QSocketNotifier::Read, this);
     listener = notifier;

@@ -1,21 +1,24 @@
-// The session ending on Windows. Qt answers WM_QUERYENDSESSION by emitting commitDataRequest and
-// WM_ENDSESSION by emitting aboutToQuit; Windows ends the process as soon as the second has been
-// answered, so the call comes at the first of the two (and again at the second, for a session
-// manager that sends only that one). The callee ends the game at the first call; later calls
-// find it ended.
+// The session ending on Windows. Qt answers WM_QUERYENDSESSION by emitting commitDataRequest,
+// and answers yes unless a slot cancels; WM_ENDSESSION saying that the session ends by emitting
+// aboutToQuit, once. Windows ends the process as soon as that second message has been answered.
+// The query alone ends nothing: the player or another program may cancel the shutdown after
+// it (Windows then sends WM_ENDSESSION saying so, which Qt passes on to no one), and any program
+// may send it. So the query saves, and only the end quits.
 #include "platform/QuitRequests.h"
 
 #include <QGuiApplication>
 #include <QSessionManager>
 
-TQuitRequests::TQuitRequests(std::function<void()> onQuit, QObject* parent)
-    : QObject(parent), onQuit(std::move(onQuit)), listener(new QObject(this)) {
-    auto call = [this] {
+TQuitRequests::TQuitRequests(std::function<void()> onSave, std::function<void()> onQuit,
+                             QObject* parent)
+    : QObject(parent), onSave(std::move(onSave)), onQuit(std::move(onQuit)),
+      listener(new QObject(this)) {
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, listener, [this](QSessionManager&) {
+        if (this->onSave) this->onSave();
+    });
+    connect(qGuiApp, &QGuiApplication::aboutToQuit, listener, [this] {
         if (this->onQuit) this->onQuit();
-    };
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, listener,
-            [call](QSessionManager&) { call(); });
-    connect(qGuiApp, &QGuiApplication::aboutToQuit, listener, call);
+    });
 }
 
 TQuitRequests::~TQuitRequests() { delete listener; }

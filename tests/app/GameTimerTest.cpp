@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -93,7 +94,6 @@ TEST(GameTimerThreadTest, StoppingWithACallQueuedReturnsAndRunsNothingAfter) {
     std::atomic<int> calls{0};
     TGameTimer timer(
         true, [&calls] { ++calls; }, 10);
-    EXPECT_FALSE(timer.isRunning());
     QTest::qWait(50);
     EXPECT_EQ(calls, 0); // suspended until resumed
     timer.Resume();
@@ -106,7 +106,6 @@ TEST(GameTimerThreadTest, StoppingWithACallQueuedReturnsAndRunsNothingAfter) {
     QElapsedTimer waited;
     waited.start();
     timer.WaitFor();
-    EXPECT_TRUE(timer.isFinished());
     EXPECT_LT(waited.elapsed(), 5000); // no dead-lock
     EXPECT_LE(calls - before, 1);      // at most the one already queued was served
     const int after = calls;
@@ -135,7 +134,7 @@ TEST(GameTimerThreadTest, AFailingCallIsReportedOnceAndPacingStops) {
         },
         10);
     timer.Resume();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return timer.isFinished(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return timer.Terminated(); }, 5000));
     QTest::qWait(100);
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(boxes, std::vector<QString>{"step failed"});

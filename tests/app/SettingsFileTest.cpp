@@ -6,6 +6,7 @@
 #include "app/GameForm.h"
 #include "settings/SettingsFile.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -259,6 +260,41 @@ TEST_F(SettingsFileTest, WriteProtectedFileIsLeftAlone) {
         RemoveSettings();
     }
     if (skipped) GTEST_SKIP() << "a case left out: " << *skipped;
+}
+
+// The system asking whether the session may end saves at once and ends nothing: the game goes
+// on. Nothing holds up the answer: a save that fails is told in a box that opens only once the
+// answer is given. The end the system then orders shows no box at all.
+TEST_F(SettingsFileTest, TheSessionEndingWaitsForNoOne) {
+    OpenForm();
+    StartGame();
+    GameSystem->HighScore = 5;
+    GameForm->SaveForSessionEnd();
+    EXPECT_EQ(GameSystem->Mode, gmPlaying);
+    const std::optional<QByteArray> saved = ReadSettings();
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->startsWith("[Settings]\r\nValues=100,0,-1,5,")) << saved->toStdString();
+
+    // A folder in the file's place: no save can succeed.
+    RemoveSettings();
+    ASSERT_TRUE(QDir().mkdir(SettingsPath()));
+    {
+        TModalScript script({PressOk()});
+        GameForm->SaveForSessionEnd();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a box held up the answer";
+        EXPECT_EQ(GameSystem->Mode, gmPlaying);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !script.Shown.empty(); }, 5000));
+        ExpectNotSavedBox(script);
+    }
+    {
+        TModalScript none({});
+        GameForm->EndSession(TGameForm::sfLogOnly);
+        // A box the end had queued would open in this pass.
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(none.Shown.empty());
+        CloseForm();
+    }
+    EXPECT_TRUE(QDir(SettingsPath()).isEmpty());
 }
 
 // A restored position is kept while any pixel of the window, at its real size, lies on the

@@ -15,8 +15,10 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
 #include <QUrl>
@@ -225,6 +227,47 @@ TEST(HelpPage, TheGamesViewerShowsItAll) {
     QTest::keyClick(browser, Qt::Key_Return);
     EXPECT_EQ(browser->source().fragment(), "start");
     EXPECT_EQ(browser->source().fileName(), "index.html");
+}
+
+// The game's viewer dresses every language's page in the style sheet, as a browser does: the
+// heading and the links in the sheet's dark green, the line under the heading muted, the text in
+// its ink, the table's header cells on its pale green. It loads a linked sheet only when the link
+// says type="text/css", and drops a whole sheet it cannot parse.
+TEST(HelpPage, TheGamesViewerAppliesTheStyleSheet) {
+    QString shown;
+    THelpViewer viewer([&] { return shown; }, nullptr);
+    auto* browser = viewer.findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    const QColor green(0x1f6328), muted(0x56635a), ink(0x1e2a22), pale(0xeef6ef);
+    for (const QString& page : QDir(HelpDir()).entryList({"index*.html"}, QDir::Files)) {
+        SCOPED_TRACE(page.toStdString());
+        shown = HelpDir() + page;
+        viewer.ShowPage();
+        QTextDocument* document = browser->document();
+        // The title, the line under it, the first link, and the paragraph naming the field's
+        // size (the first paragraph of text).
+        std::optional<QColor> heading, subtitle, link, text;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            const bool plain = block.blockFormat().headingLevel() == 0 && !block.textList();
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                const QColor colour = format.foreground().color();
+                if (block.blockFormat().headingLevel() == 1 && !heading) heading = colour;
+                if (format.isAnchor() && !link) link = colour;
+                if (plain && !format.isAnchor() && heading && !subtitle) subtitle = colour;
+                if (plain && it.fragment().text().contains("384") && !text) text = colour;
+            }
+        }
+        EXPECT_EQ(heading.value_or(Qt::transparent), green);
+        EXPECT_EQ(subtitle.value_or(Qt::transparent), muted);
+        EXPECT_EQ(link.value_or(Qt::transparent), green);
+        EXPECT_EQ(text.value_or(Qt::transparent), ink);
+        QTextTable* table = nullptr;
+        for (QTextFrame* frame : document->rootFrame()->childFrames())
+            if ((table = qobject_cast<QTextTable*>(frame)) != nullptr) break;
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->cellAt(0, 0).format().background().color(), pale);
+    }
 }
 
 // The game's viewer shows a table the way the page runs: on a right-to-left page the first

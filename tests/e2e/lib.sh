@@ -20,29 +20,50 @@ begin_test() {
 
 fail() {
     echo "FAIL: $*" >&2
-    if wm_gone; then echo "FAIL: the window manager (openbox, pid $WM_PID) has ended" >&2; fi
+    if wm_gone; then echo "FAIL: $(wm_gone_reason)" >&2; fi
     shot "failure" || true
     exit 1
 }
 
-# Starts the window manager once per display, and waits until it manages windows: openbox
-# names itself on the root window (_NET_SUPPORTING_WM_CHECK) as it starts, and lists the
-# windows it manages (_NET_CLIENT_LIST) once it has taken over the screen.
+# Starts the window manager once per display and waits until it manages windows: the root
+# window names this openbox's process (_OPENBOX_PID, so no other program's window manager on
+# another display is taken for it) and holds the list of managed windows, which openbox sets
+# last of all as it starts. Its messages go to $WM_LOG.
 start_wm() {
-    openbox >/dev/null 2>&1 &
+    WM_LOG=${SCRATCH:-$work}/openbox.log
+    openbox >"$WM_LOG" 2>&1 &
     WM_PID=$!
-    wait_until 10 wm_ready || fail "openbox did not start"
+    wait_until 30 wm_ready || fail "openbox did not start within 30 s: $(wm_gone_reason)"
+}
+wm_ready() {
+    wm_running || return 1
+    [[ $(xprop -root _OPENBOX_PID 2>/dev/null) == *" = $WM_PID" ]] &&
+        xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '^_NET_CLIENT_LIST(WINDOW)'
 }
 
-wm_ready() {
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window &&
-        xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '^_NET_CLIENT_LIST(WINDOW)'
+# Whether the window manager this test started still runs.
+wm_running() {
+    [[ -n ${WM_PID:-} ]] && kill -0 "$WM_PID" 2>/dev/null
+}
+wm_gone_reason() {
+    if wm_running; then
+        echo "openbox (pid $WM_PID) runs but does not manage $DISPLAY"
+    else
+        echo "openbox (pid ${WM_PID:-none}) has ended: $(tail -3 "${WM_LOG:-/dev/null}" 2>/dev/null | tr '\n' ' ')"
+    fi
+}
+
+# What needs the window manager fails at once, saying so, when it is gone: wmctrl would only
+# say it finds no client list.
+wmctrl() {
+    wm_running || fail "wmctrl $*: $(wm_gone_reason)"
+    command wmctrl "$@"
 }
 
 # Whether the window manager this test started has ended: nothing then frames, activates or
 # closes a window, and every later check would fail for that reason alone.
 wm_gone() {
-    [[ -n ${WM_PID:-} ]] && ! kill -0 "$WM_PID" 2>/dev/null
+    [[ -n ${WM_PID:-} ]] && ! wm_running
 }
 
 # Copies the built game (executable, sound module, Sound/, Help/, translations/) into $2, a
@@ -78,6 +99,7 @@ start_game() {
 # that the keys sent next reach it.
 activate_window() {
     WID=$1
+    wm_running || fail "activating window $WID: $(wm_gone_reason)"
     # The request's own answer is no measure (it warns about desktops openbox does not keep);
     # what counts is the window that holds the focus afterwards.
     xdotool windowactivate "$WID" >/dev/null 2>&1 || true
@@ -252,7 +274,7 @@ wait_until() {
     local end=$((${EPOCHREALTIME/./} + limit * 1000000))
     while :; do
         "$@" && return 0
-        if wm_gone; then fail "the window manager (openbox, pid $WM_PID) has ended"; fi
+        if wm_gone; then fail "$(wm_gone_reason)"; fi
         ((${EPOCHREALTIME/./} < end)) || return 1
         sleep 0.05
     done

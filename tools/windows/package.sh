@@ -16,7 +16,7 @@ tools/windows/build.sh "$@"
 out=$PWD/build-windows
 deploy=$out/deploy
 build_nsh=$out/installer/Build.nsh
-version=$(sed -n 's/^!define VERSION "\(.*\)"$/\1/p' "$build_nsh")
+version=$(sed -n 's/^!define \/ifndef VERSION "\(.*\)"$/\1/p' "$build_nsh")
 [[ -n $version ]] || { echo "package: no version in $build_nsh" >&2; exit 1; }
 
 # The game's folder, relative to it, in byte order.
@@ -29,43 +29,8 @@ find "$deploy/Platterdash" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 rm -f "$zip"
 printf 'Platterdash/%s\n' "${files[@]}" | (cd "$deploy" && TZ=UTC zip -X -9 -q "$zip" -@)
 
-# The installer's file lists: what to install, folder by folder, and what to remove, each file by
-# name and then each folder, deepest first. Inside an NSIS string a $ is $$ and a quote $\".
-nsis_escape() { local s=${1//\$/\$\$}; printf '%s' "${s//\"/\$\\\"}"; }
-windows_path() { nsis_escape "${1//\//\\}"; }
-{
-    outpath=
-    for file in "${files[@]}"; do
-        dir=$(dirname "$file")
-        if [[ $dir != "$outpath" ]]; then
-            outpath=$dir
-            if [[ $dir == . ]]; then
-                echo "SetOutPath \"\$INSTDIR\""
-            else
-                echo "SetOutPath \"\$INSTDIR\\$(windows_path "$dir")\""
-            fi
-        fi
-        echo "File \"$(nsis_escape "$deploy/Platterdash/$file")\""
-    done
-} >"$out/installer/Files.nsh"
-{
-    for file in "${files[@]}"; do
-        echo "Delete \"\$INSTDIR\\$(windows_path "$file")\""
-    done
-    for file in "${files[@]}"; do
-        dir=$(dirname "$file")
-        while [[ $dir != . ]]; do
-            echo "$dir"
-            dir=$(dirname "$dir")
-        done
-    done | LC_ALL=C sort -ru | while read -r dir; do
-        echo "RMDir \"\$INSTDIR\\$(windows_path "$dir")\""
-    done
-} >"$out/installer/Remove.nsh"
-
 setup=$out/Platterdash-$version-setup.exe
-makensis -V2 -INPUTCHARSET UTF8 -DBUILD="$build_nsh" -DFILES="$out/installer/Files.nsh" \
-    -DREMOVE="$out/installer/Remove.nsh" -DOUTFILE="$setup" packaging/windows/installer.nsi
+tools/windows/make-installer.sh "$deploy/Platterdash" "$build_nsh" "$version" "$setup"
 
 echo "$zip ($(du -k "$zip" | cut -f1) KiB)"
 echo "$setup ($(du -k "$setup" | cut -f1) KiB)"
