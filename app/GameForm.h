@@ -44,6 +44,10 @@ public:
     // destructor, or earlier when the system ends the program and the destructor may never run
     // (the end of a Windows session). The window stays until it is destroyed.
     void EndSession();
+    // Writes the options, the high score, the position and the language chosen to the settings
+    // file now; says so in a box when it cannot. At the end of the session, and in a web page
+    // whenever the page is hidden, since it may be closed while hidden without notice.
+    void SaveSettings();
 
     // The fixed texts the player reads; the tips and about boxes show the last two.
     static QString TitleText();
@@ -142,12 +146,13 @@ private Q_SLOTS:
 private:
     // A number option in the value dialog, kept in its range.
     void EditNumberOption(const TNumberOption& option);
+    // Hands the help page in the language in use to the desktop, once the player agreed.
+    void OpenHelp();
     // The game's own viewer, for a page no program on the desktop took.
     void ShowHelpViewer();
 
     // The settings file.
     void LoadSettings();
-    void SaveSettings();
     void ApplyDefaults();
     // Every setting but the window position, and the menu check marks.
     void ApplySettings(const TSettingsValue& value);

@@ -30,6 +30,9 @@ int main(int argc, char** argv) {
             form.EndSession();
             QCoreApplication::quit();
         });
+        // A web page is not asked before it goes: the settings are kept whenever it is hidden.
+        quitRequests.OnHidden = [&form] { form.SaveSettings(); };
+        // In a web page exec returns control to the browser and this frame lives on.
         return app.exec();
     } catch (const std::exception& e) {
         ShowException(QString::fromLocal8Bit(e.what()));
