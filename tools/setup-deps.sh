@@ -57,8 +57,9 @@ tests=(
     # The translation checks; the fonts the banners fall back on where Comic Neue has no
     # glyphs: Cyrillic and Arabic (DejaVu), Japanese and Chinese (Noto CJK).
     python3 fonts-dejavu-core fonts-noto-cjk
-    # The web page's tests: headless Chromium and the DevTools client.
-    chromium python3-websocket
+    # The web page's tests: headless Chromium, the DevTools client and PIL, which reads its
+    # screenshots.
+    chromium python3-websocket python3-pil
 )
 
 case "${1:-}" in
