@@ -5,7 +5,7 @@ its own on a fresh profile, and ends by checking that the browser's console show
 and the page threw nothing, from the first byte to the last.
 
 Usage: page_tests.py TEST DEPLOY_FOLDER SCREENS_FOLDER
-Tests: play, pointer_leaves, storage, german, value_dialog, cues.
+Tests: fit, play, pointer_leaves, storage, german, value_dialog, cues.
 """
 import pathlib
 import sys
@@ -382,7 +382,45 @@ def test_cues(game, deploy):
                lambda: game.session.evaluate('window.__audioContext.currentTime') > end, 30)
 
 
-TESTS = {'play': test_play, 'pointer_leaves': test_pointer_leaves, 'storage': test_storage,
+def test_fit(game):
+    """The page shows a loading bar while it downloads, then fits the game into a phone's
+    window and a desktop browser's at a whole number of device pixels a game pixel, all of the
+    field in view."""
+    session = game.session
+    devtools = session.devtools
+    # A slow line, so that the bar is seen between its ends: 4 MB/s.
+    devtools.call('Network.emulateNetworkConditions', offline=False, latency=20,
+                  downloadThroughput=4_000_000, uploadThroughput=1_000_000)
+    session.open()
+    wait_until('the loading bar part way', lambda: 0 < int(session.evaluate(
+        "document.getElementById('loading').getAttribute('aria-valuenow')")) < 100)
+    session.screenshot('web-00-loading')
+    devtools.call('Network.emulateNetworkConditions', offline=False, latency=0,
+                  downloadThroughput=-1, uploadThroughput=-1)
+    desktop = wait_until('the title screen', lambda: Field.find(game.shot()), 120)
+    for name, (width, height, ratio) in (('phone', (360, 740, 3)), ('desktop', (1000, 800, 1))):
+        devtools.call('Emulation.setDeviceMetricsOverride', width=width, height=height,
+                      deviceScaleFactor=ratio, mobile=name == 'phone')
+        session.reload()
+        field = wait_until(f'the title screen on a {name}', lambda: Field.find(game.shot()), 120)
+        image = game.shot(f'web-09-fit-{name}')
+        right = field.left + 384 * field.scale
+        bottom = field.top + 320 * field.scale
+        if right > image.size[0] or bottom > image.size[1]:
+            raise Failure(f'on a {name} the field reaches {right} x {bottom}, past the window')
+        # Each game pixel is a square of one colour: the title's words have sharp edges.
+        for y in range(145, 175):
+            for x in range(140, 244):
+                block = {image.getpixel((field.left + x * field.scale + i,
+                                         field.top + y * field.scale + j))
+                         for i in range(field.scale) for j in range(field.scale)}
+                if len(block) != 1:
+                    raise Failure(f'on a {name} game pixel ({x}, {y}) is not one colour: {block}')
+    if desktop.scale != 2:
+        raise Failure(f'a 1000 x 800 window shows the game at {desktop.scale}x, not 2x')
+
+
+TESTS = {'fit': test_fit, 'play': test_play, 'pointer_leaves': test_pointer_leaves, 'storage': test_storage,
          'german': test_german, 'value_dialog': test_value_dialog, 'cues': test_cues}
 
 
