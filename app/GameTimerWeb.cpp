@@ -49,6 +49,7 @@ void TGameTimer::Rest() { resting = true; }
 void TGameTimer::Wake() {
     resting = false;
     callNow = true;
+    poked = true;
     // During a call, the call's end plans the next one, at once.
     if (callPending) return;
     if (QTimer* timer = PacingTimer(*this)) timer->start(0);
@@ -65,6 +66,7 @@ void TGameTimer::DoTimer() {
     // max() when the grid starts anew (after Resume, a rest or a call that named a moment).
     const bool fromRest = sleepUntil == TClock::time_point::max();
     callNow = false;
+    poked = false;
     nextCall.reset();
     if (OnTimer) {
         callPending = true;
@@ -83,7 +85,7 @@ void TGameTimer::DoTimer() {
     QTimer* timer = PacingTimer(*this);
     if (timer == nullptr) return;
     const TClock::time_point now = TClock::now();
-    if (callNow) {
+    if (poked) {
         // A Wake during the call.
         timer->start(0);
         return;

@@ -17,7 +17,7 @@ namespace {
 // The address is relative to the page. The new tab gets no hold on this one.
 EM_JS(int, platterdash_open_tab, (const char* address), {
     try {
-        var tab = window.open(UTF8ToString(address), '_blank');
+        var tab = window.open(UTF8ToString(address), "_blank");
         if (!tab) return 0;
         tab.opener = null;
         return 1;

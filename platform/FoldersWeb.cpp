@@ -50,7 +50,7 @@ EM_JS(int, platterdash_storage_size, (const char* key), {
 
 EM_JS(void, platterdash_storage_read, (const char* key, unsigned char* out, int size), {
     try {
-        var value = localStorage.getItem(UTF8ToString(key)) || '';
+        var value = localStorage.getItem(UTF8ToString(key)) || "";
         for (var i = 0; i < size && i < value.length; ++i)
             HEAPU8[out + i] = value.charCodeAt(i) & 255;
     } catch (e) {
@@ -59,7 +59,7 @@ EM_JS(void, platterdash_storage_read, (const char* key, unsigned char* out, int 
 
 EM_JS(int, platterdash_storage_write, (const char* key, const unsigned char* data, int size), {
     try {
-        var value = '';
+        var value = "";
         for (var i = 0; i < size; i += 8192)
             value += String.fromCharCode.apply(
                 null, HEAPU8.subarray(data + i, data + Math.min(size, i + 8192)));

@@ -14,7 +14,7 @@ namespace {
 // The body is JavaScript.
 // clang-format off
 EM_JS(void, platterdash_tell_page_ended, (),
-      { window.dispatchEvent(new Event('platterdash-ended')); });
+      { window.dispatchEvent(new Event("platterdash-ended")); });
 // clang-format on
 
 void CallHidden(void* requests) {

@@ -22,25 +22,25 @@ namespace {
 // Listens for the player's gestures; the context is made, or resumed, by the first one, or at
 // once when the page has had one already. The listeners go once it runs.
 EM_JS(void, platterdash_audio_prepare, (), {
-    var audio = Module['platterdashAudio'];
+    var audio = Module["platterdashAudio"];
     if (!audio) {
-        audio = Module['platterdashAudio'] = {context : null, source : null, ends : 0};
+        audio = Module["platterdashAudio"] = {context : null, source : null, ends : 0};
         audio.make = function() {
             if (!audio.context) {
                 var Context = window.AudioContext || window.webkitAudioContext;
                 if (!Context) return;
                 audio.context = new Context();
             }
-            if (audio.context.state !== 'running') audio.context.resume().catch(function(){});
+            if (audio.context.state !== "running") audio.context.resume().catch(function(){});
         };
         var onGesture = function() {
             audio.make();
-            if (audio.context && audio.context.state === 'running') {
-                [ 'pointerdown', 'keydown', 'touchend' ].forEach(
+            if (audio.context && audio.context.state === "running") {
+                [ "pointerdown", "keydown", "touchend" ].forEach(
                     function(type) { document.removeEventListener(type, onGesture, true); });
             }
         };
-        [ 'pointerdown', 'keydown', 'touchend' ].forEach(
+        [ "pointerdown", "keydown", "touchend" ].forEach(
             function(type) { document.addEventListener(type, onGesture, true); });
     }
     var active = navigator.userActivation ? navigator.userActivation.hasBeenActive : true;
@@ -48,7 +48,7 @@ EM_JS(void, platterdash_audio_prepare, (), {
 });
 
 EM_JS(void, platterdash_audio_stop, (), {
-    var audio = Module['platterdashAudio'];
+    var audio = Module["platterdashAudio"];
     if (!audio || !audio.source) return;
     try {
         audio.source.stop();
@@ -60,7 +60,7 @@ EM_JS(void, platterdash_audio_stop, (), {
 
 // Plays `frames` frames of `channels` planar float channels at `rate` Hz; false without a context.
 EM_JS(int, platterdash_audio_play, (const float* samples, int frames, int channels, int rate), {
-    var audio = Module['platterdashAudio'];
+    var audio = Module["platterdashAudio"];
     if (!audio || !audio.context) return 0;
     var context = audio.context;
     var buffer = context.createBuffer(channels, frames, rate);
@@ -84,14 +84,14 @@ EM_JS(int, platterdash_audio_play, (const float* samples, int frames, int channe
 
 // Seconds still to play; 0 when silent.
 EM_JS(double, platterdash_audio_remaining, (), {
-    var audio = Module['platterdashAudio'];
+    var audio = Module["platterdashAudio"];
     if (!audio || !audio.context || !audio.source) return 0;
     return Math.max(0, audio.ends - audio.context.currentTime);
 });
 
 EM_JS(int, platterdash_audio_running, (), {
-    var audio = Module['platterdashAudio'];
-    return audio && audio.context && audio.context.state === 'running' ? 1 : 0;
+    var audio = Module["platterdashAudio"];
+    return audio && audio.context && audio.context.state === "running" ? 1 : 0;
 });
 
 // clang-format on
