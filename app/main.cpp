@@ -3,6 +3,7 @@
 #include "app/GameForm.h"
 #include "app/Languages.h"
 #include "platform/QuitRequests.h"
+#include "platform/WindowPlacement.h"
 #include "settings/SettingsFile.h"
 
 #include <exception>
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         TSettingsFile settings;
         UseLanguage(LanguageForSetting(settings.Load().Language));
         TGameForm form(nullptr, std::move(settings));
+        PlaceNewWindows();
         form.show();
         // Logout, shutdown and `kill` end the game as its close box does, settings saved; on
         // Windows the process ends right after the session does, so the window ends its session

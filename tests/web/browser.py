@@ -184,6 +184,9 @@ class Session:
         for domain in ('Page', 'Runtime', 'Log'):
             self.devtools.call(f'{domain}.enable')
         self.devtools.call('Network.enable')
+        # The window's inner size exactly (a headless window's own leaves room for a frame).
+        self.devtools.call('Emulation.setDeviceMetricsOverride', width=VIEWPORT[0],
+                           height=VIEWPORT[1], deviceScaleFactor=1, mobile=False)
         self.devtools.call('Emulation.setUserAgentOverride',
                            userAgent=self.evaluate('navigator.userAgent'),
                            acceptLanguage=languages)
