@@ -1,14 +1,18 @@
 // The application and its exception box.
 #include "app/GameApplication.h"
 
+#include "app/Modal.h"
 #include "platform/Application.h"
 
 #include <QMessageBox>
 #include <exception>
 
 void ShowException(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, Application->Title(), message, QMessageBox::Ok);
-    box.exec();
+    // The box frees itself once closed: in a web page it outlives this call (Modal.h).
+    auto* box =
+        new QMessageBox(QMessageBox::Critical, Application->Title(), message, QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    RunModal(*box, nullptr);
 }
 
 bool TGameApplication::notify(QObject* receiver, QEvent* event) {

@@ -4,7 +4,8 @@
 #include <QApplication>
 
 // Shows the standard exception box: the message, the application title as caption, an error
-// icon and OK. Modal; returns when the user has closed it.
+// icon and OK. Modal: on the desktop it returns when the user has closed it, in a web page at
+// once (Modal.h).
 void ShowException(const QString& message);
 
 class TGameApplication : public QApplication {

@@ -155,6 +155,8 @@ private Q_SLOTS:
 private:
     // A number option in the value dialog, kept in its range.
     void EditNumberOption(const TNumberOption& option);
+    // Hands the help page in the language in use to the desktop, once the player agreed.
+    void OpenHelp();
     // The game's own viewer, for a page no program on the desktop took.
     void ShowHelpViewer();
 

@@ -46,13 +46,14 @@ void TGameForm::ShowStatus() {
 }
 
 void TGameForm::ClearHighScore() {
-    if (TMessageBox::Show(tr("Clearing high-score.\r\n\r\nSure?"), tr("Clear"),
-                          TMessageBox::mbOkCancel + TMessageBox::mbIconQuestion) ==
-        TMessageBox::idOk) {
-        GameSystem->HighScore = 0;
-        // The result screen states the high score to a screen reader.
-        UpdateFieldTexts();
-    }
+    TMessageBox::Show(tr("Clearing high-score.\r\n\r\nSure?"), tr("Clear"),
+                      TMessageBox::mbOkCancel + TMessageBox::mbIconQuestion,
+                      [this](TMessageBox::TResult answer) {
+                          if (answer != TMessageBox::idOk) return;
+                          GameSystem->HighScore = 0;
+                          // The result screen states the high score to a screen reader.
+                          UpdateFieldTexts();
+                      });
 }
 
 void TGameForm::EditNumberOption(const TNumberOption& option) {
@@ -61,13 +62,17 @@ void TGameForm::EditNumberOption(const TNumberOption& option) {
     // Plain arg(): the range's digits are ASCII in every language.
     const QString prompt = tr(option.Prompt).arg(option.Range.Low).arg(option.Range.High);
     if (valueDialog == nullptr) valueDialog = new TValueDialog(this);
-    if (valueDialog->InputValue(tr(option.Caption), prompt, text)) {
-        // Text that is no number keeps the current value, which is then pulled into range too.
-        int32_t value = current;
-        if (!TryStrToInt(text.toStdString(), value)) value = current;
-        option.Set(*this, std::clamp(value, option.Range.Low, option.Range.High));
-    }
-    UpdateMenuChecks();
+    valueDialog->InputValue(
+        tr(option.Caption), prompt, text, [this, &option, current](const QString* entered) {
+            if (entered != nullptr) {
+                // Text that is no number keeps the current value, which is then pulled into
+                // range too.
+                int32_t value = current;
+                if (!TryStrToInt(entered->toStdString(), value)) value = current;
+                option.Set(*this, std::clamp(value, option.Range.Low, option.Range.High));
+            }
+            UpdateMenuChecks();
+        });
 }
 
 // A click on a checkable item toggles its mark by itself; each command sets it from the switch.
@@ -87,22 +92,27 @@ void TGameForm::TogglePlaySound() {
 }
 
 void TGameForm::ConfirmDefaults() {
-    if (TMessageBox::Show(
-            tr("Applying default settings.\r\n\r\nHigh-score will be cleared.\r\n\r\nSure?"),
-            tr("Default"),
-            TMessageBox::mbOkCancel + TMessageBox::mbIconQuestion) == TMessageBox::idOk) {
-        ApplyDefaults();
-        UpdateFieldTexts();
-    }
+    TMessageBox::Show(
+        tr("Applying default settings.\r\n\r\nHigh-score will be cleared.\r\n\r\nSure?"),
+        tr("Default"), TMessageBox::mbOkCancel + TMessageBox::mbIconQuestion,
+        [this](TMessageBox::TResult answer) {
+            if (answer != TMessageBox::idOk) return;
+            ApplyDefaults();
+            UpdateFieldTexts();
+        });
 }
 
 void TGameForm::Exit() { close(); }
 
 void TGameForm::ShowHelp() {
-    if (TMessageBox::Show(tr("Opening HTML help file.\r\n\r\nSure?"), tr("Help"),
-                          TMessageBox::mbOkCancel + TMessageBox::mbIconQuestion) !=
-        TMessageBox::idOk)
-        return;
+    TMessageBox::Show(tr("Opening HTML help file.\r\n\r\nSure?"), tr("Help"),
+                      TMessageBox::mbOkCancel + TMessageBox::mbIconQuestion,
+                      [this](TMessageBox::TResult answer) {
+                          if (answer == TMessageBox::idOk) OpenHelp();
+                      });
+}
+
+void TGameForm::OpenHelp() {
     // A page that is missing or cannot be read is reported, whoever was to show it.
     const QString path = HelpFileName();
     QFile page(path);
@@ -131,11 +141,12 @@ void TGameForm::ShowAbout() {
 
 void TGameForm::ChooseLanguage() {
     if (languageDialog == nullptr) languageDialog = new TLanguageDialog(this);
-    const std::optional<QString> choice =
-        languageDialog->ChooseLanguage(chosenLanguage.value_or(settings.Load().Language));
-    if (!choice) return;
-    chosenLanguage = *choice;
-    UseLanguage(LanguageForSetting(*choice));
-    // At once: the windows hear of it before the player sees the next frame.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    languageDialog->ChooseLanguage(
+        chosenLanguage.value_or(settings.Load().Language), [this](const QString& choice) {
+            chosenLanguage = choice;
+            UseLanguage(LanguageForSetting(choice));
+            // At once: the windows hear of it before the player
+            // sees the next frame.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        });
 }

@@ -22,9 +22,12 @@ bool OnSomeScreen(const QRect& window) {
     return false;
 }
 
-// Wayland lets no program place its windows: there restoring a position does nothing.
+// Wayland lets no program place its windows: there restoring a position does nothing. In a web
+// page the game stands where the page puts it, in the middle of a browser's window whose size
+// changes from one visit (or device) to the next: a position saved there means nothing.
 bool CanPlaceWindows() {
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    const QString platform = QGuiApplication::platformName();
+    return !platform.startsWith(QLatin1String("wayland")) && platform != QLatin1String("wasm");
 }
 
 } // namespace

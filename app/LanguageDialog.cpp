@@ -2,6 +2,7 @@
 #include "app/LanguageDialog.h"
 
 #include "app/Languages.h"
+#include "app/Modal.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -57,12 +58,15 @@ void TLanguageDialog::RetranslateUi() {
     languageList->item(0)->setText(tr("System language"));
 }
 
-std::optional<QString> TLanguageDialog::ChooseLanguage(const QString& setting) {
+void TLanguageDialog::ChooseLanguage(const QString& setting,
+                                     std::function<void(const QString&)> chosen) {
     languageList->setCurrentRow(0);
     for (int i = 0; i < languageList->count(); ++i)
         if (languageList->item(i)->data(SettingRole).toString() == setting)
             languageList->setCurrentRow(i);
     languageList->setFocus();
-    if (exec() != QDialog::Accepted || languageList->currentItem() == nullptr) return std::nullopt;
-    return languageList->currentItem()->data(SettingRole).toString();
+    RunModal(*this, [this, chosen = std::move(chosen)](int result) {
+        if (result != QDialog::Accepted || languageList->currentItem() == nullptr) return;
+        if (chosen) chosen(languageList->currentItem()->data(SettingRole).toString());
+    });
 }

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 #include <QString>
-#include <optional>
+#include <functional>
 
 class QListWidget;
 
@@ -15,9 +15,10 @@ public:
     explicit TLanguageDialog(QWidget* parent);
 
     // Shows the dialog modally with `setting` chosen (Languages.h: "" for the desktop's
-    // language, "en" or a shipped code). Returns the setting chosen with OK, Enter or a double
-    // click; nothing on Cancel, Esc or the close box.
-    std::optional<QString> ChooseLanguage(const QString& setting);
+    // language, "en" or a shipped code). Calls `chosen` with the setting chosen with OK, Enter
+    // or a double click, and not at all on Cancel, Esc or the close box (before the call
+    // returns on the desktop, once the dialog closes in a web page: Modal.h).
+    void ChooseLanguage(const QString& setting, std::function<void(const QString&)> chosen);
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -1,6 +1,8 @@
 // Message boxes over QMessageBox.
 #include "app/MessageBox.h"
 
+#include "app/Modal.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -29,10 +31,15 @@ void Prepare(QMessageBox& box, const QString& text, const QString& caption, int 
 
 } // namespace
 
-TMessageBox::TResult TMessageBox::Show(const QString& text, const QString& caption, int flags) {
-    QMessageBox box(QApplication::activeWindow());
-    Prepare(box, text, caption, flags);
-    return box.exec() == QMessageBox::Ok ? idOk : idCancel;
+void TMessageBox::Show(const QString& text, const QString& caption, int flags,
+                       std::function<void(TResult)> answered) {
+    // The box frees itself once closed: in a web page it outlives this call.
+    auto* box = new QMessageBox(QApplication::activeWindow());
+    Prepare(*box, text, caption, flags);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    RunModal(*box, [answered = std::move(answered)](int result) {
+        if (answered) answered(result == QMessageBox::Ok ? idOk : idCancel);
+    });
 }
 
 void TMessageBox::Open(const QString& text, const QString& caption, int flags, QWidget* parent) {

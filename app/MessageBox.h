@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -19,9 +20,12 @@ public:
     // The button pressed.
     enum TResult : int { idOk = 1, idCancel = 2 };
 
-    // Shows a modal box over the application's windows and returns the button pressed: idOk,
-    // or idCancel for Cancel, Esc and the close box. Line breaks in the text may be CR LF.
-    static TResult Show(const QString& text, const QString& caption, int flags);
+    // Shows a modal box over the application's windows and calls `answered` with the button
+    // pressed: idOk, or idCancel for Cancel, Esc and the close box. Line breaks in the text may
+    // be CR LF. The answer comes before Show returns on the desktop, and once the box is closed
+    // in a web page (Modal.h): what follows the answer belongs in `answered`.
+    static void Show(const QString& text, const QString& caption, int flags,
+                     std::function<void(TResult)> answered = {});
     // Opens a box with an OK button over `parent` and returns at once: no event loop of its own
     // waits for the player. The box frees itself when closed.
     static void Open(const QString& text, const QString& caption, int flags, QWidget* parent);

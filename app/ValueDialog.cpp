@@ -2,6 +2,7 @@
 #include "app/ValueDialog.h"
 
 #include "app/FramePlacer.h"
+#include "app/Modal.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -146,7 +147,8 @@ void TValueDialog::Arrange() {
     setFixedSize(form);
 }
 
-bool TValueDialog::InputValue(const QString& caption, const QString& prompt, QString& value) {
+void TValueDialog::InputValue(const QString& caption, const QString& prompt, const QString& value,
+                              std::function<void(const QString*)> closed) {
     setWindowTitle(caption);
     promptLabel->setText(prompt);
     Arrange();
@@ -165,9 +167,10 @@ bool TValueDialog::InputValue(const QString& caption, const QString& prompt, QSt
     } else {
         CentreOnScreen();
     }
-    const bool accepted = exec() == QDialog::Accepted;
-    if (accepted) value = valueEdit->text();
-    return accepted;
+    RunModal(*this, [this, closed = std::move(closed)](int result) {
+        const QString text = valueEdit->text();
+        if (closed) closed(result == QDialog::Accepted ? &text : nullptr);
+    });
 }
 
 void TValueDialog::CentreOnScreen() {

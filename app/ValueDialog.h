@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -20,9 +21,11 @@ public:
     explicit TValueDialog(QWidget* parent);
 
     // Shows the dialog modally with the caption as its title, the prompt as its label and the
-    // value in the edit box. Returns true and the edited text in value when the user accepts
-    // with OK or Enter; returns false and leaves value alone on Cancel, Esc or the close box.
-    bool InputValue(const QString& caption, const QString& prompt, QString& value);
+    // value in the edit box. Once it closes, calls `closed` with the edited text when the user
+    // accepted with OK or Enter, or with null on Cancel, Esc or the close box (before the call
+    // returns on the desktop, later in a web page: Modal.h).
+    void InputValue(const QString& caption, const QString& prompt, const QString& value,
+                    std::function<void(const QString*)> closed);
 
     void done(int result) override;
 

@@ -4,6 +4,7 @@
 #include "app/Languages.h"
 #include "platform/QuitRequests.h"
 #include "platform/RunningMark.h"
+#include "platform/WindowPlacement.h"
 #include "settings/SettingsFile.h"
 
 #include <exception>
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
         TSettingsFile settings;
         UseLanguage(LanguageForSetting(settings.Load().Language));
         TGameForm form(nullptr, std::move(settings));
+        PlaceNewWindows();
         form.show();
         // Logout, shutdown and `kill` end the game as its close box does, settings saved; on
         // Windows the process ends right after the session does, so the window ends its session
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
                                        form.EndSession(TGameForm::sfLogOnly);
                                        QCoreApplication::quit();
                                    });
+        // In a web page exec returns control to the browser and this frame lives on.
         return app.exec();
     } catch (const std::exception& e) {
         ShowException(QString::fromLocal8Bit(e.what()));

@@ -5,7 +5,8 @@
 
 // The per-user folder of this program's settings, without a trailing separator:
 // $XDG_CONFIG_HOME/<application name> (else ~/.config/<application name>) on POSIX systems,
-// %LOCALAPPDATA%\<application name> on Windows.
+// %LOCALAPPDATA%\<application name> on Windows, ~/.config/<application name> in a web page's
+// memory, filled from the browser's storage at the first call and whenever it is made.
 QString UserConfigFolder();
 
 // Whether this process can create files in `folder`. On POSIX systems the file modes tell; on
@@ -18,4 +19,10 @@ bool CanCreateFilesIn(const QString& folder);
 // process created it meanwhile.
 bool MakeUserFolder(const QString& folder);
 
-// One file a system implements these (FoldersPosix.cpp, FoldersWindows.cpp).
+// Keeps what the per-user folder holds now past the end of the program where the system would
+// not: a web page's files live in memory, so there its files (but lock files) are copied into
+// the browser's storage, from which the folder is filled again when the page is next opened.
+// Other systems keep files themselves: nothing to do. Call it once a file there is complete.
+void KeepUserFolder();
+
+// One file a system implements these (FoldersPosix.cpp, FoldersWindows.cpp, FoldersWeb.cpp).

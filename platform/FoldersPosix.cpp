@@ -30,3 +30,6 @@ bool MakeUserFolder(const QString& folder) {
     return QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ||
            QFileInfo(folder).isDir();
 }
+
+// The files stay where they were written.
+void KeepUserFolder() {}

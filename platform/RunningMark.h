@@ -9,7 +9,7 @@
 // ends. On Windows two named mutexes, one in the session's namespace (Local\) and one in the
 // machine's (Global\), so that an installer for every user also sees the game in other users'
 // sessions; elsewhere nothing. One file a system implements it (RunningMarkPosix.cpp,
-// RunningMarkWindows.cpp).
+// RunningMarkWindows.cpp, RunningMarkWeb.cpp).
 class TRunningMark {
 public:
     TRunningMark();

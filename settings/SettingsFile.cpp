@@ -116,6 +116,7 @@ bool TSettingsFile::Save(TSettingsValue values, const std::optional<QString>& la
         if (language) ini->WriteString(SettingsSection, LanguageKey, language->toStdString());
         if (!ini->Save()) return false;
         knownHighScore = values.HighScore;
+        if (target == userFile) KeepUserFolder();
         return true;
     } catch (...) {
         return false;

@@ -5,7 +5,9 @@
 #      app (on game and settings); the sound module, platform/audio, includes none of them,
 #      and only platform/ loads it; generated data the code names (assets/) belongs to none;
 #  - what differs by system lives in platform/, one file a system (Name<Os>.cpp, picked by
-#    CMake): no other file includes a system's own headers or tests the system with #if.
+#    CMake: Posix, Windows, Web): no other file includes a system's own headers or tests the
+#    system with #if. A web page also has no threads and no loop inside a call: app/ has the
+#    web's own form of such a module (NameWeb.cpp beside Name.cpp), with no system header.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 declare -A allowed=(
@@ -33,10 +35,10 @@ for layer in "${!allowed[@]}"; do
 done
 
 # The system's own headers and conditionals: only in the per-system files of platform/.
-os_headers='^#include <(windows\.h|io\.h|unistd\.h|fcntl\.h|csignal|signal\.h|sys/[a-z_]+\.h)>'
-os_tests='^#\s*(if|ifdef|ifndef|elif).*(Q_OS_|_WIN32|_WIN64|__linux__|__unix__|__APPLE__|__MINGW)'
+os_headers='^#include <(windows\.h|io\.h|unistd\.h|fcntl\.h|csignal|signal\.h|sys/[a-z_]+\.h|emscripten[a-z0-9_/]*\.h)>'
+os_tests='^#\s*(if|ifdef|ifndef|elif).*(Q_OS_|_WIN32|_WIN64|__linux__|__unix__|__APPLE__|__MINGW|__EMSCRIPTEN__)'
 for file in app/*.[ch]* game/*.[ch]* view/*.[ch]* settings/*.[ch]* platform/*.[ch]* platform/audio/*.[ch]*; do
-    [[ $file =~ ^platform/[A-Za-z]+(Posix|Windows)\.cpp$ ]] && continue
+    [[ $file =~ ^platform/[A-Za-z]+(Posix|Windows|Web)\.cpp$ ]] && continue
     while IFS=: read -r line text; do
         complain "$file:$line: a system's own header outside a per-system file of platform/: $text"
     done < <(grep -n -E "$os_headers" "$file" || true)
@@ -49,13 +51,16 @@ done
 for file in app/*.cpp game/*.cpp view/*.cpp settings/*.cpp; do
     [[ $file =~ (Posix|Windows)\.cpp$ ]] &&
         complain "$file: a per-system file outside platform/"
+    [[ $file =~ Web\.cpp$ && ( $file != app/* || ! -e ${file%Web.cpp}.cpp ) ]] &&
+        complain "$file: a web page's own form belongs in app/, beside the module it replaces"
 done
-for file in platform/*Posix.cpp platform/*Windows.cpp; do
+for file in platform/*Posix.cpp platform/*Windows.cpp platform/*Web.cpp; do
     [[ -e $file ]] || continue
     base=${file%Posix.cpp}
     base=${base%Windows.cpp}
-    [[ -e ${base}Posix.cpp && -e ${base}Windows.cpp ]] ||
-        complain "$file: no counterpart for the other system (${base}Posix.cpp, ${base}Windows.cpp)"
+    base=${base%Web.cpp}
+    [[ -e ${base}Posix.cpp && -e ${base}Windows.cpp && -e ${base}Web.cpp ]] ||
+        complain "$file: no counterpart for another system (${base}Posix.cpp, ${base}Windows.cpp, ${base}Web.cpp)"
 done
 # The design page's file list names every module of the layers, and nothing that is gone.
 files_section=$(sed -n '/^## Files$/,/^## /p' docs/DESIGN.md)
@@ -65,10 +70,11 @@ for file in app/*.[ch]* game/*.[ch]* view/*.[ch]* settings/*.[ch]* platform/*.[c
     module=${module%.*}
     module=${module%Posix}
     module=${module%Windows}
+    module=${module%Web}
     grep -qx "$module" <<<"$listed" || complain "$file: not in docs/DESIGN.md's list of files"
 done
 for module in $listed; do
-    [[ $module == Posix || $module == Windows ]] && continue
+    [[ $module == Posix || $module == Windows || $module == Web ]] && continue
     compgen -G "*/$module.*" >/dev/null || compgen -G "*/${module}Posix.cpp" >/dev/null ||
         compgen -G "platform/audio/$module.*" >/dev/null ||
         complain "docs/DESIGN.md lists $module, which no layer has"

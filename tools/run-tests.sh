@@ -3,7 +3,8 @@
 # asset and real-window tests and the build checks on the normal build, then the unit, window
 # and sound tests again on a build with AddressSanitizer and UndefinedBehaviorSanitizer, where
 # any report fails, then the fuzzers; last the game built for Windows, packed as a zip and an
-# installer, and its unit, window and installer tests under Wine. Every build here treats a
+# installer, and its unit, window and installer tests under Wine; last the game built as a web
+# page with emscripten, played in headless Chromium. Every build here treats a
 # compiler warning as an error, and a test whose tools are missing stops the run instead of
 # being skipped. Says how long each phase took.
 set -euo pipefail
@@ -65,6 +66,10 @@ beside() {
 mkdir -p build-windows
 beside tools/windows/build-qt.sh >build-windows/qt.log 2>&1
 qt_build=$!
+# Qt for WebAssembly likewise (about 20 minutes on two cores).
+mkdir -p build-web
+beside tools/web/build-qt.sh >build-web/qt.log 2>&1
+web_qt_build=$!
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${strict[@]}" \
     -DPLATTERDASH_SANITIZE=ON -DPLATTERDASH_BENCH=OFF >/dev/null
 beside cmake --build build-sanitize --target core_tests app_tests sound_tests nomodule_tests \
@@ -96,4 +101,13 @@ tools/windows/package.sh "${strict[@]}" -DPLATTERDASH_REQUIRE_TEST_TOOLS=ON
 phase_done "Windows build and packages"
 ctest --test-dir build-windows --output-on-failure -j "$(nproc)"
 phase_done "Windows tests under Wine"
+
+# The game as a web page: built with Debian's emscripten against the cached Qt, its page folder
+# served on the loopback address and played in headless Chromium, one browser at a time.
+wait "$web_qt_build" || { tail -40 build-web/qt.log; exit 1; }
+phase_done "the rest of Qt for WebAssembly"
+tools/web/build.sh "${strict[@]}" -DPLATTERDASH_REQUIRE_TEST_TOOLS=ON
+phase_done "web build"
+ctest --test-dir build-web --output-on-failure
+phase_done "web page tests in Chromium"
 echo "== all: $((SECONDS - begin)) s"

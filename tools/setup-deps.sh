@@ -4,9 +4,11 @@
 #   package  that, and building the Debian package (tools/package.sh)
 #   windows  building the game for Windows and packing it (tools/windows/build.sh, package.sh):
 #            MinGW-w64, the Qt source package's tools, Wine, NSIS and zip
+#   web      building the game as a web page and playing it locally (tools/web/build.sh,
+#            serve.sh): emscripten, the Qt source package's tools and the font subsetter
 #   test     all of these, and every test and benchmark tool (tools/run-tests.sh)
 # Quick and silent when everything is already present.
-# Usage: tools/setup-deps.sh run|package|windows|test
+# Usage: tools/setup-deps.sh run|package|windows|web|test
 set -euo pipefail
 
 run=(
@@ -26,6 +28,13 @@ package=(dpkg-dev file)
 # translations come with the run set. Wine runs what was built; NSIS makes the installer, zip
 # the portable zip (tools/windows/package.sh).
 windows=(g++-mingw-w64-x86-64-posix dpkg-dev wine wine64 nsis zip)
+# The web build: Debian's emscripten (with clang-14, lld-14, binaryen and node), dpkg-source for
+# Qt's source package, fonttools to cut the page's fonts to the glyphs the game's texts use, and
+# the fonts themselves (the run and test sets' Comic Neue, DejaVu and Noto CJK); python3 serves
+# the page on the loopback. The browser tests drive Debian's Chromium through its DevTools
+# protocol with python3-websocket.
+web=(emscripten clang-14 lld-14 binaryen dpkg-dev fonttools python3-fonttools python3
+    fonts-dejavu-core fonts-noto-cjk)
 tests=(
     libgtest-dev libgmock-dev libbenchmark-dev
     # The compiler cache the test command builds through.
@@ -48,15 +57,19 @@ tests=(
     # The translation checks; the fonts the banners fall back on where Comic Neue has no
     # glyphs: Cyrillic and Arabic (DejaVu), Japanese and Chinese (Noto CJK).
     python3 fonts-dejavu-core fonts-noto-cjk
+    # The web page's tests: headless Chromium, the DevTools client and PIL, which reads its
+    # screenshots.
+    chromium python3-websocket python3-pil
 )
 
 case "${1:-}" in
 run) packages=("${run[@]}") ;;
 package) packages=("${run[@]}" "${package[@]}") ;;
 windows) packages=("${run[@]}" "${windows[@]}") ;;
-test) packages=("${run[@]}" "${package[@]}" "${windows[@]}" "${tests[@]}") ;;
+web) packages=("${run[@]}" "${web[@]}") ;;
+test) packages=("${run[@]}" "${package[@]}" "${windows[@]}" "${web[@]}" "${tests[@]}") ;;
 *)
-    echo "usage: $0 run|package|windows|test" >&2
+    echo "usage: $0 run|package|windows|web|test" >&2
     exit 2
     ;;
 esac

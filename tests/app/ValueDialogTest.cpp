@@ -46,7 +46,11 @@ bool RunDialog(TValueDialog& dialog, const QString& caption, const QString& prom
             dialog.reject();
         }
     });
-    bool accepted = dialog.InputValue(caption, prompt, value);
+    bool accepted = false;
+    dialog.InputValue(caption, prompt, value, [&](const QString* entered) {
+        accepted = entered != nullptr;
+        if (entered != nullptr) value = *entered;
+    });
     EXPECT_TRUE(driven);
     return accepted;
 }

@@ -1,0 +1,54 @@
+// A web page is never asked to end: it is hidden (another tab, another app on a phone) and may
+// then be closed, or discarded by the browser, without a word. So onSave is called whenever
+// the page is hidden and as it is unloaded, and the game goes on if the page comes back. The game's own end (Exit, which closes the last
+// window) leaves a page with nothing to show: the page is told, and offers to play again.
+#include "platform/QuitRequests.h"
+
+#include <QGuiApplication>
+
+#include <functional>
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+namespace {
+
+// The body is JavaScript.
+// clang-format off
+EM_JS(void, platterdash_tell_page_ended, (),
+      { window.dispatchEvent(new Event("platterdash-ended")); });
+// clang-format on
+
+void CallHidden(void* onSave) {
+    const auto& save = *static_cast<const std::function<void()>*>(onSave);
+    if (save) save();
+}
+
+EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* onSave) {
+    if (event->hidden) CallHidden(onSave);
+    return EM_FALSE;
+}
+
+const char* OnBeforeUnload(int, const void*, void* onSave) {
+    CallHidden(onSave);
+    // No question to the player: everything is kept.
+    return nullptr;
+}
+
+} // namespace
+
+TQuitRequests::TQuitRequests(std::function<void()> onSave, std::function<void()> onQuit,
+                             QObject* parent)
+    : QObject(parent), onSave(std::move(onSave)), onQuit(std::move(onQuit)) {
+    emscripten_set_visibilitychange_callback(&this->onSave, EM_FALSE, OnVisibilityChange);
+    emscripten_set_beforeunload_callback(&this->onSave, OnBeforeUnload);
+    listener = new QObject(this);
+    connect(qGuiApp, &QGuiApplication::lastWindowClosed, listener,
+            [] { platterdash_tell_page_ended(); });
+}
+
+TQuitRequests::~TQuitRequests() {
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
+    emscripten_set_beforeunload_callback(nullptr, nullptr);
+    delete listener;
+}

@@ -1,0 +1,10 @@
+// Where the program's windows first appear, where the system has no window manager to choose.
+#pragma once
+
+// From now on, places each window of the program that has no owner (the main window, a box
+// with no window above it) when it is first shown: in a web page, in the middle of the page,
+// and again whenever the browser's window changes size; windows with an owner (the dialogs)
+// stand where Qt puts them, over their owner. On the desktop the window manager places windows:
+// nothing to do. One file a system implements it (WindowPlacementPosix.cpp,
+// WindowPlacementWindows.cpp, WindowPlacementWeb.cpp).
+void PlaceNewWindows();

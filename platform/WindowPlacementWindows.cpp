@@ -1,0 +1,4 @@
+// The window manager places the windows.
+#include "platform/WindowPlacement.h"
+
+void PlaceNewWindows() {}

@@ -1,0 +1,291 @@
+"""Drives the page in Debian's headless Chromium through the DevTools protocol, in real time:
+a static server on the loopback address for the page's folder, a browser with a profile of its
+own in a temporary folder, and a small client of the protocol over a WebSocket
+(python3-websocket). Everything started here is stopped, and the temporary folder removed, when
+the `Session` closes, also after a failure.
+
+The page is found and read as a player sees it: screenshots (decoded with PIL), the pointer and
+keys sent as trusted input events, the browser's console and uncaught exceptions collected from
+the start, which every test checks at its end.
+"""
+import base64
+import contextlib
+import functools
+import http.server
+import io
+import json
+import os
+import pathlib
+import shutil
+import subprocess
+import tempfile
+import threading
+import time
+import urllib.request
+
+import websocket
+from PIL import Image
+
+# The browser window's inner size, CSS pixels. The page draws the game at the largest whole
+# number of pixels a game pixel that fits: two here.
+VIEWPORT = (1000, 800)
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_until(what, condition, timeout=20.0, every=0.05):
+    """Polls `condition` until it returns something true, which is returned; fails after
+    `timeout` seconds, naming `what`."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure(f'timed out after {timeout:.0f} s waiting for {what}')
+        time.sleep(every)
+
+
+class _QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+    def end_headers(self):
+        # Every visit loads the page as it is on disk.
+        self.send_header('Cache-Control', 'no-store')
+        super().end_headers()
+
+
+class Server:
+    """The page's folder over HTTP on 127.0.0.1, at a port the system chooses."""
+
+    def __init__(self, folder):
+        handler = functools.partial(_QuietHandler, directory=str(folder))
+        self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+        self.origin = f'http://127.0.0.1:{self.httpd.server_address[1]}'
+
+    def close(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+        self.thread.join()
+
+
+class DevTools:
+    """One page target's protocol connection: calls with answers, and every event kept."""
+
+    def __init__(self, url):
+        self.socket = websocket.create_connection(url, suppress_origin=True, timeout=60)
+        self.next_id = 0
+        self.answers = {}
+        self.events = []
+        self.lock = threading.Condition()
+        self.closed = False
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+
+    def _read(self):
+        while True:
+            try:
+                message = json.loads(self.socket.recv())
+            except Exception:  # the connection ended
+                with self.lock:
+                    self.closed = True
+                    self.lock.notify_all()
+                return
+            with self.lock:
+                if 'id' in message:
+                    self.answers[message['id']] = message
+                else:
+                    self.events.append(message)
+                self.lock.notify_all()
+
+    def call(self, method, timeout=60.0, **params):
+        with self.lock:
+            self.next_id += 1
+            ident = self.next_id
+        self.socket.send(json.dumps({'id': ident, 'method': method, 'params': params}))
+        deadline = time.monotonic() + timeout
+        with self.lock:
+            while ident not in self.answers:
+                if self.closed:
+                    raise Failure(f'{method}: the browser went away')
+                left = deadline - time.monotonic()
+                if left <= 0:
+                    raise Failure(f'{method}: no answer in {timeout:.0f} s')
+                self.lock.wait(left)
+            answer = self.answers.pop(ident)
+        if 'error' in answer:
+            raise Failure(f"{method}: {answer['error']}")
+        return answer.get('result', {})
+
+    def events_named(self, method):
+        with self.lock:
+            return [e['params'] for e in self.events if e['method'] == method]
+
+    def close(self):
+        with contextlib.suppress(Exception):
+            self.socket.close()
+        self.reader.join(5)
+
+
+class Session:
+    """A browser showing the page. `languages` is the browser's language list (Accept-Language
+    form, 'de-DE,de'); `init_script` runs in every document before the page's own scripts."""
+
+    def __init__(self, deploy, screens, languages='en-US,en', init_script=None):
+        self.deploy = pathlib.Path(deploy)
+        self.screens = pathlib.Path(screens)
+        self.screens.mkdir(parents=True, exist_ok=True)
+        self.work = pathlib.Path(tempfile.mkdtemp(prefix='platterdash-web-'))
+        self.server = None
+        self.browser = None
+        self.devtools = None
+        try:
+            self._start(languages, init_script)
+        except BaseException:
+            self.close()
+            raise
+
+    def _start(self, languages, init_script):
+        self.server = Server(self.deploy)
+        chromium = shutil.which('chromium')
+        if not chromium:
+            raise Failure('chromium is missing (tools/setup-deps.sh test installs it)')
+        profile = self.work / 'profile'
+        arguments = [
+            chromium, '--headless=new', f'--user-data-dir={profile}',
+            '--remote-debugging-port=0', '--remote-debugging-address=127.0.0.1',
+            f'--window-size={VIEWPORT[0]},{VIEWPORT[1]}', '--force-device-scale-factor=1',
+            # WebGL in software: the page's canvas is drawn with it.
+            '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
+            f'--lang={languages.split(",")[0]}', f'--accept-lang={languages}',
+            '--no-first-run', '--no-default-browser-check', '--disable-extensions',
+            '--disable-background-networking', '--disable-component-update', '--mute-audio',
+            'about:blank']
+        # Chromium's sandbox refuses to run as root.
+        if os.geteuid() == 0:
+            arguments.insert(1, '--no-sandbox')
+        self.browser_log = open(self.work / 'chromium.log', 'wb')
+        self.browser = subprocess.Popen(arguments, stdin=subprocess.DEVNULL,
+                                        stdout=self.browser_log, stderr=subprocess.STDOUT,
+                                        start_new_session=True)
+        port_file = profile / 'DevToolsActivePort'
+        wait_until('the browser to start', lambda: port_file.is_file()
+                   and len(port_file.read_text().split('\n')) >= 2, timeout=60)
+        port = int(port_file.read_text().split('\n')[0])
+        pages = json.load(urllib.request.urlopen(f'http://127.0.0.1:{port}/json/list', timeout=30))
+        page = next(p for p in pages if p['type'] == 'page')
+        self.port = port
+        self.devtools = DevTools(page['webSocketDebuggerUrl'])
+        for domain in ('Page', 'Runtime', 'Log'):
+            self.devtools.call(f'{domain}.enable')
+        self.devtools.call('Network.enable')
+        # The window's inner size exactly (a headless window's own leaves room for a frame).
+        self.devtools.call('Emulation.setDeviceMetricsOverride', width=VIEWPORT[0],
+                           height=VIEWPORT[1], deviceScaleFactor=1, mobile=False)
+        self.devtools.call('Emulation.setUserAgentOverride',
+                           userAgent=self.evaluate('navigator.userAgent'),
+                           acceptLanguage=languages)
+        if init_script:
+            self.devtools.call('Page.addScriptToEvaluateOnNewDocument', source=init_script)
+
+    # --- The page.
+
+    def open(self, path='Platterdash.html'):
+        """Loads `path` of the page's folder and waits for its load event."""
+        self.navigate(f'{self.server.origin}/{path}')
+
+    def navigate(self, url):
+        before = len(self.devtools.events_named('Page.loadEventFired'))
+        self.devtools.call('Page.navigate', url=url)
+        wait_until(f'{url} to load',
+                   lambda: len(self.devtools.events_named('Page.loadEventFired')) > before, 60)
+
+    def reload(self):
+        before = len(self.devtools.events_named('Page.loadEventFired'))
+        self.devtools.call('Page.reload', ignoreCache=True)
+        wait_until('the page to load again',
+                   lambda: len(self.devtools.events_named('Page.loadEventFired')) > before, 60)
+
+    def evaluate(self, expression):
+        result = self.devtools.call('Runtime.evaluate', expression=expression,
+                                    returnByValue=True, awaitPromise=True)
+        if 'exceptionDetails' in result:
+            raise Failure(f'{expression}: {result["exceptionDetails"]}')
+        return result['result'].get('value')
+
+    def screenshot(self, name=None):
+        """The page as shown now, as an RGB image; kept in the screens folder under `name`."""
+        data = self.devtools.call('Page.captureScreenshot', format='png')['data']
+        png = base64.b64decode(data)
+        if name:
+            (self.screens / f'{name}.png').write_bytes(png)
+        return Image.open(io.BytesIO(png)).convert('RGB')
+
+    # --- Input, at CSS pixels of the page.
+
+    def move(self, x, y):
+        self.devtools.call('Input.dispatchMouseEvent', type='mouseMoved', x=x, y=y)
+
+    def click(self, x, y, button='left'):
+        self.move(x, y)
+        for kind in ('mousePressed', 'mouseReleased'):
+            self.devtools.call('Input.dispatchMouseEvent', type=kind, x=x, y=y,
+                               button=button, clickCount=1)
+
+    def key(self, key, code=None, key_code=None, text=None, modifiers=0):
+        """Presses and releases a key: `key` as the DOM names it ('Enter', 'a', 'F4')."""
+        base = {'key': key, 'code': code or key, 'modifiers': modifiers}
+        if key_code is not None:
+            base['windowsVirtualKeyCode'] = key_code
+        down = dict(base, type='keyDown' if text else 'rawKeyDown')
+        if text:
+            down['text'] = text
+        self.devtools.call('Input.dispatchKeyEvent', **down)
+        self.devtools.call('Input.dispatchKeyEvent', **dict(base, type='keyUp'))
+
+    def type_text(self, text):
+        for character in text:
+            code = f'Digit{character}' if character.isdigit() else f'Key{character.upper()}'
+            self.key(character, code=code, key_code=ord(character.upper()), text=character)
+
+    # --- What went wrong in the browser.
+
+    def console_errors(self):
+        """Every error the console showed, and every uncaught exception, since the start."""
+        errors = []
+        for call in self.devtools.events_named('Runtime.consoleAPICalled'):
+            if call['type'] in ('error', 'assert'):
+                errors.append(' '.join(str(a.get('value', a.get('description', '')))
+                                       for a in call['args']))
+        for thrown in self.devtools.events_named('Runtime.exceptionThrown'):
+            details = thrown['exceptionDetails']
+            errors.append(details.get('exception', {}).get('description', details.get('text')))
+        for entry in self.devtools.events_named('Log.entryAdded'):
+            if entry['entry']['level'] == 'error':
+                errors.append(f"{entry['entry'].get('url', '')}: {entry['entry']['text']}")
+        return errors
+
+    def console_messages(self):
+        return [' '.join(str(a.get('value', '')) for a in call['args'])
+                for call in self.devtools.events_named('Runtime.consoleAPICalled')]
+
+    def close(self):
+        if self.devtools:
+            self.devtools.close()
+        if self.browser:
+            with contextlib.suppress(ProcessLookupError):
+                os.killpg(self.browser.pid, 15)
+            try:
+                self.browser.wait(20)
+            except subprocess.TimeoutExpired:
+                os.killpg(self.browser.pid, 9)
+                self.browser.wait()
+            self.browser_log.close()
+        if self.server:
+            self.server.close()
+        shutil.rmtree(self.work, ignore_errors=True)

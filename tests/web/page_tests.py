@@ -1,0 +1,453 @@
+#!/usr/bin/python3
+"""The game as a web page, played in Debian's headless Chromium as a person would: the pointer
+and keys as trusted input, the screen read back from screenshots. Each test starts a browser of
+its own on a fresh profile, and ends by checking that the browser's console showed no error
+and the page threw nothing, from the first byte to the last.
+
+Usage: page_tests.py TEST DEPLOY_FOLDER SCREENS_FOLDER
+Tests: fit, play, pointer_leaves, storage, german, value_dialog, cues.
+"""
+import pathlib
+import sys
+import wave
+
+from browser import Failure, Session, wait_until
+
+FIELD_WIDTH, FIELD_HEIGHT = 384, 320
+# The tablecloth's three greens and the banners' white (game/Palette.h), and the creature on the
+# result band.
+BASE_GREEN, LIGHT_GREEN, DARK_GREEN = (0, 192, 0), (0, 224, 0), (0, 160, 0)
+WHITE, MAGENTA = (255, 255, 255), (255, 0, 255)
+CLOTH = {BASE_GREEN, LIGHT_GREEN, DARK_GREEN}
+STORAGE_KEY = 'Platterdash/Settings.ini'
+
+# Before the page's own scripts, in every document: records each buffer the page hands to Web
+# Audio (length, rate, loudest sample, whether the context runs) and every tab it opens.
+INIT_SCRIPT = r"""
+(() => {
+  const cues = window.__cues = [];
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...args) {
+    const buffer = this.buffer;
+    let peak = 0;
+    for (let c = 0; buffer && c < buffer.numberOfChannels; ++c)
+      for (const v of buffer.getChannelData(c)) peak = Math.max(peak, Math.abs(v));
+    window.__audioContext = this.context;
+    cues.push({ frames: buffer ? buffer.length : 0, rate: buffer ? buffer.sampleRate : 0, peak,
+                state: this.context.state, at: this.context.currentTime });
+    return start.apply(this, args);
+  };
+  const open = window.open;
+  const opened = window.__opened = [];
+  window.open = function (url, ...rest) {
+    opened.push(String(url));
+    return open.call(window, url, ...rest);
+  };
+})();
+"""
+
+
+class Field:
+    """Where the play field stands in the page's screenshots, and its scale: whole device
+    pixels a game pixel, the same across and down."""
+
+    def __init__(self, left, top, scale):
+        self.left, self.top, self.scale = left, top, scale
+
+    @staticmethod
+    def find(image):
+        """The field of a title or Ready screen: the bounding box of its cloth's green."""
+        width, height = image.size
+        pixels = image.load()
+        xs, ys = [], []
+        for y in range(0, height, 2):
+            for x in range(0, width, 2):
+                if pixels[x, y] == BASE_GREEN:
+                    xs.append(x)
+                    ys.append(y)
+        if not xs:
+            return None
+        left, top = min(xs), min(ys)
+        # Exact edges: the first green pixel of the row and column found.
+        while left > 0 and pixels[left - 1, top] == BASE_GREEN:
+            left -= 1
+        while top > 0 and pixels[left, top - 1] == BASE_GREEN:
+            top -= 1
+        right, bottom = left, top
+        while right + 1 < width and pixels[right + 1, top] == BASE_GREEN:
+            right += 1
+        while bottom + 1 < height and pixels[left, bottom + 1] == BASE_GREEN:
+            bottom += 1
+        across, down = (right - left + 1) / FIELD_WIDTH, (bottom - top + 1) / FIELD_HEIGHT
+        if across != down or across != int(across) or across < 1:
+            raise Failure(f'the field is {right - left + 1} x {bottom - top + 1} device pixels: '
+                          'not a whole, equal scale of 384 x 320')
+        return Field(left, top, int(across))
+
+    def pixel(self, image, x, y):
+        return image.getpixel((self.left + x * self.scale + self.scale // 2,
+                               self.top + y * self.scale + self.scale // 2))
+
+    def page_point(self, x, y):
+        """The page's CSS point over field pixel (x, y) (one CSS pixel is one device pixel)."""
+        return (self.left + x * self.scale + self.scale / 2,
+                self.top + y * self.scale + self.scale / 2)
+
+    def grid(self, image):
+        return [[self.pixel(image, x, y) for x in range(FIELD_WIDTH)] for y in range(FIELD_HEIGHT)]
+
+    def count(self, image, colour, x, y, w, h):
+        return sum(self.pixel(image, i, j) == colour for j in range(y, y + h)
+                   for i in range(x, x + w))
+
+    def dishes(self, image):
+        """Centres of the dishes standing alone: groups of touching pixels other than the
+        cloth, 26 to 32 pixels each way (a dish sprite)."""
+        grid = self.grid(image)
+        seen = [[False] * FIELD_WIDTH for _ in range(FIELD_HEIGHT)]
+        found = []
+        for y in range(FIELD_HEIGHT):
+            for x in range(FIELD_WIDTH):
+                if seen[y][x] or grid[y][x] in CLOTH:
+                    continue
+                stack, box = [(x, y)], [x, y, x, y]
+                seen[y][x] = True
+                while stack:
+                    cx, cy = stack.pop()
+                    box = [min(box[0], cx), min(box[1], cy), max(box[2], cx), max(box[3], cy)]
+                    for nx in (cx - 1, cx, cx + 1):
+                        for ny in (cy - 1, cy, cy + 1):
+                            if (0 <= nx < FIELD_WIDTH and 0 <= ny < FIELD_HEIGHT
+                                    and not seen[ny][nx] and grid[ny][nx] not in CLOTH):
+                                seen[ny][nx] = True
+                                stack.append((nx, ny))
+                w, h = box[2] - box[0] + 1, box[3] - box[1] + 1
+                if 26 <= w <= 32 and 26 <= h <= 32:
+                    found.append((box[0] + w // 2, box[1] + h // 2))
+        return found
+
+
+class Game:
+    """The page in a browser, with the field found on its title screen."""
+
+    def __init__(self, session):
+        self.session = session
+        self.field = None
+
+    def shot(self, name=None):
+        return self.session.screenshot(name)
+
+    def start(self, settings=None):
+        """Opens the page, with `settings` as the stored Settings.ini when given, and waits for
+        the title screen."""
+        if settings is not None:
+            # The page's origin first, so that its storage can be written.
+            self.session.open('Platterdash.svg')
+            self.session.evaluate(f'localStorage.setItem({STORAGE_KEY!r}, {settings!r})')
+        self.session.open()
+        self.field = wait_until('the title screen', lambda: Field.find(self.shot()), 120)
+        image = self.shot('web-01-title')
+        if self.field.count(image, WHITE, 140, 145, 104, 30) <= 20:
+            raise Failure('no white title text on the title screen')
+
+    def key(self, key):
+        codes = {' ': ('Space', 32), 'Enter': ('Enter', 13), 'F1': ('F1', 112),
+                 'F2': ('F2', 113), 'F4': ('F4', 115), 'Escape': ('Escape', 27)}
+        code, key_code = codes[key]
+        self.session.key(key, code=code, key_code=key_code,
+                         text='\r' if key == 'Enter' else (' ' if key == ' ' else None))
+
+    def click_field(self, x, y):
+        self.session.click(*self.field.page_point(x, y))
+
+    def ready(self, by_click=False):
+        if by_click:
+            self.click_field(200, 300)
+        else:
+            self.key(' ')
+        wait_until('the Ready screen', lambda: self._ready_shown(self.shot()))
+        self.shot('web-02-ready')
+
+    def _ready_shown(self, image):
+        return (self.field.pixel(image, 0, 0) == BASE_GREEN
+                and self.field.count(image, WHITE, 160, 145, 64, 30) > 10)
+
+    def play(self):
+        """Starts a game from Ready with a click on the table."""
+        self.click_field(200, 300)
+        wait_until('the table of a running game',
+                   lambda: self.field.pixel(self.shot(), 0, 0) == LIGHT_GREEN)
+        self.shot('web-03-table')
+
+    def take_dish(self):
+        """Clicks a dish standing alone and waits until it is gone; starts the game again
+        when every dish touches another."""
+        for _ in range(5):
+            dishes = self.field.dishes(self.shot())
+            if dishes:
+                x, y = dishes[0]
+                self.click_field(x, y)
+                wait_until(f'the dish at ({x}, {y}) to go',
+                           lambda: (x, y) not in self.field.dishes(self.shot()))
+                return
+            self.key('F2')
+            wait_until('Ready after F2', lambda: self._ready_shown(self.shot()))
+            self.play()
+        raise Failure('no dish standing alone on the table in five games')
+
+    def leave_field(self):
+        """Moves the pointer off the game's window, onto the page around it, and waits for the
+        result band: white words and the magenta creature."""
+        self.session.move(3, 3)
+        wait_until('the result band', lambda: self._result_shown(self.shot()))
+        self.shot('web-05-result')
+
+    def _result_shown(self, image):
+        return (self.field.count(image, WHITE, 100, 148, 184, 24) > 40
+                and self.field.count(image, MAGENTA, 192, 144, 192, 32) > 20)
+
+    def stored_settings(self):
+        return self.session.evaluate(f'localStorage.getItem({STORAGE_KEY!r})')
+
+    def hide_page(self):
+        """Shows another tab over the page, so the page is hidden, and brings it back."""
+        devtools = self.session.devtools
+        other = devtools.call('Target.createTarget', url='about:blank')['targetId']
+        wait_until('the page to be hidden',
+                   lambda: self.session.evaluate('document.visibilityState') == 'hidden')
+        devtools.call('Target.closeTarget', targetId=other)
+        wait_until('the page to be shown again',
+                   lambda: self.session.evaluate('document.visibilityState') == 'visible')
+
+
+def settings_text(values):
+    return f'[Settings]\r\nValues={values}\r\n\r\n'
+
+
+# Games without forks at four steps a second: no fork covers a dish, and a click shows soon.
+# Sound on, the window's position not restored.
+QUIET_TABLE = '250,0,0,0,0,6,-1,0,0,'
+
+
+def test_play(game):
+    """The title, Ready, and a game in which a dish is clicked, taken and scores."""
+    game.start(settings_text(QUIET_TABLE))
+    game.ready()
+    game.play()
+    game.take_dish()
+    game.shot('web-04-dish-taken')
+    game.leave_field()
+    # The point reached the high score, which the page keeps once it is hidden.
+    game.hide_page()
+    stored = game.stored_settings()
+    if stored != settings_text('250,0,0,1,0,6,-1,0,0,'):
+        raise Failure(f'after one dish the browser keeps {stored!r}')
+
+
+def test_pointer_leaves(game):
+    """The pointer leaving the game's window for the page around it ends the game, and the
+    result band shows."""
+    game.start(settings_text(QUIET_TABLE))
+    game.ready()
+    game.play()
+    game.leave_field()
+
+
+def open_speed_dialog(game):
+    """Options > Speed... through the menu's keys, and waits until the dialog shows; the
+    screenshot shows it."""
+    before = game.shot()
+    game.session.key('Alt', code='AltLeft', key_code=18, modifiers=0)
+    game.session.key('o', code='KeyO', key_code=79, modifiers=1)
+    game.session.key('s', code='KeyS', key_code=83, modifiers=0)
+    field = game.field
+
+    def dialog_shown():
+        image = game.shot()
+        # The dialog stands over the middle of the field.
+        changed = sum(field.pixel(image, x, y) != field.pixel(before, x, y)
+                      for y in range(120, 200, 4) for x in range(100, 284, 4))
+        return changed > 200 and image
+    wait_until('the Speed dialog', dialog_shown)
+    game.session.screenshot('web-06-value-dialog')
+    return before
+
+
+def wait_dialog_closed(game, before):
+    """Waits until the middle of the field looks as it did before the dialog opened."""
+    field = game.field
+
+    def closed():
+        image = game.shot()
+        return all(field.pixel(image, x, y) == field.pixel(before, x, y)
+                   for y in range(120, 200, 4) for x in range(100, 284, 4))
+    wait_until('the dialog to close', closed)
+
+
+def test_value_dialog(game):
+    """The value dialog takes a typed number. It is modal without blocking: the page goes on
+    while it is open, and the game answers the keys again once it is closed."""
+    game.start(settings_text(QUIET_TABLE))
+    before = open_speed_dialog(game)
+    # The page's loop runs while the dialog is open.
+    ticks = game.session.evaluate('new Promise(r => requestAnimationFrame(t1 => '
+                                  'requestAnimationFrame(t2 => r(t2 > t1))))')
+    if not ticks:
+        raise Failure('the page stopped while the dialog was open')
+    game.session.type_text('120')
+    game.key('Enter')
+    wait_dialog_closed(game, before)
+    game.ready()
+    game.hide_page()
+    stored = game.stored_settings()
+    if stored != settings_text('120,0,0,0,0,6,-1,0,0,'):
+        raise Failure(f'after typing 120 as the speed the browser keeps {stored!r}')
+
+
+def test_storage(game):
+    """A reload keeps the high score and a changed option: both stored on leaving, read on the
+    next visit, and stored again unchanged."""
+    game.start(settings_text(QUIET_TABLE))
+    game.ready()
+    game.play()
+    game.take_dish()
+    game.leave_field()
+    before = open_speed_dialog(game)
+    game.session.type_text('300')
+    game.key('Enter')
+    wait_dialog_closed(game, before)
+    wanted = settings_text('300,0,0,1,0,6,-1,0,0,')
+    # Leaving the page stores the settings (the page is not hidden first).
+    game.session.reload()
+    stored = game.stored_settings()
+    if stored != wanted:
+        raise Failure(f'after a reload the browser keeps {stored!r}, not {wanted!r}')
+    game.field = wait_until('the title screen again', lambda: Field.find(game.shot()), 120)
+    # What was read is what is stored again: the page hidden writes the same bytes.
+    game.session.evaluate(f'localStorage.removeItem({STORAGE_KEY!r})')
+    game.hide_page()
+    stored = game.stored_settings()
+    if stored != wanted:
+        raise Failure(f'the reloaded game stored {stored!r}, not {wanted!r}')
+
+
+def test_german(game):
+    """German as the browser's language gives the game in German: its menus (the screenshot
+    shows them) and its help page, which opens in a new tab."""
+    if game.session.evaluate('navigator.languages[0]') != 'de-DE':
+        raise Failure('the browser does not say German comes first')
+    game.start()
+    game.shot('web-07-german')
+    game.key('F1')
+    # The question box; Enter takes its default button, OK.
+    wait_until('the help question', lambda: Field.find(game.shot()) is None
+               or game.field.count(game.shot(), WHITE, 100, 120, 184, 80) > 2000)
+    game.shot('web-08-german-help-question')
+    game.key('Enter')
+    opened = wait_until('a new tab', lambda: game.session.evaluate('window.__opened'))
+    if not opened[0].endswith('Help/index.de.html'):
+        raise Failure(f'the help page opened is {opened[0]}, not the German one')
+
+
+def wave_frames(path):
+    with wave.open(str(path)) as cue:
+        return cue.getnframes(), cue.getframerate()
+
+
+def test_cues(game, deploy):
+    """The cues reach Web Audio from the first click on: the page hands the browser the Score
+    cue when a dish is taken and the GameOver cue when the game ends, each the whole wave file,
+    not silent, to a context that is running. (A headless browser has no loudspeaker: what the
+    test cannot hear is the device's output.)"""
+    game.start(settings_text(QUIET_TABLE))
+    # No key before: the first gesture is the click that gets the game ready.
+    game.ready(by_click=True)
+    game.play()
+    game.take_dish()
+    game.leave_field()
+    cues = wait_until('two cues', lambda: (lambda c: len(c) >= 2 and c)(
+        game.session.evaluate('window.__cues')))
+    expected = {name: wave_frames(pathlib.Path(deploy) / 'Sound' / f'{name}.wav')
+                for name in ('Score', 'GameOver')}
+    for cue, name in zip(cues, ('Score', 'GameOver')):
+        frames, rate = expected[name]
+        if (cue['frames'], cue['rate']) != (frames, rate):
+            raise Failure(f'the {name} cue played {cue["frames"]} frames at {cue["rate"]} Hz, '
+                          f'not {frames} at {rate}')
+        if cue['state'] != 'running' or cue['peak'] < 0.05:
+            raise Failure(f'the {name} cue went to a {cue["state"]} context, peak {cue["peak"]}')
+    # The context renders: its clock passes the end of the last cue.
+    end = cues[-1]['at'] + expected['GameOver'][0] / expected['GameOver'][1]
+    wait_until('the audio clock to pass the last cue',
+               lambda: game.session.evaluate('window.__audioContext.currentTime') > end, 30)
+
+
+def test_fit(game):
+    """The page shows a loading bar while it downloads, then fits the game into a phone's
+    window and a desktop browser's at a whole number of device pixels a game pixel, all of the
+    field in view."""
+    session = game.session
+    devtools = session.devtools
+    # A slow line, so that the bar is seen between its ends: 4 MB/s.
+    devtools.call('Network.emulateNetworkConditions', offline=False, latency=20,
+                  downloadThroughput=4_000_000, uploadThroughput=1_000_000)
+    session.open()
+    wait_until('the loading bar part way', lambda: 0 < int(session.evaluate(
+        "document.getElementById('loading').getAttribute('aria-valuenow')")) < 100)
+    session.screenshot('web-00-loading')
+    devtools.call('Network.emulateNetworkConditions', offline=False, latency=0,
+                  downloadThroughput=-1, uploadThroughput=-1)
+    desktop = wait_until('the title screen', lambda: Field.find(game.shot()), 120)
+    for name, (width, height, ratio) in (('phone', (360, 740, 3)), ('desktop', (1000, 800, 1))):
+        devtools.call('Emulation.setDeviceMetricsOverride', width=width, height=height,
+                      deviceScaleFactor=ratio, mobile=name == 'phone')
+        session.reload()
+        field = wait_until(f'the title screen on a {name}', lambda: Field.find(game.shot()), 120)
+        image = game.shot(f'web-09-fit-{name}')
+        right = field.left + 384 * field.scale
+        bottom = field.top + 320 * field.scale
+        if right > image.size[0] or bottom > image.size[1]:
+            raise Failure(f'on a {name} the field reaches {right} x {bottom}, past the window')
+        # Each game pixel is a square of one colour: the title's words have sharp edges.
+        for y in range(145, 175):
+            for x in range(140, 244):
+                block = {image.getpixel((field.left + x * field.scale + i,
+                                         field.top + y * field.scale + j))
+                         for i in range(field.scale) for j in range(field.scale)}
+                if len(block) != 1:
+                    raise Failure(f'on a {name} game pixel ({x}, {y}) is not one colour: {block}')
+    if desktop.scale != 2:
+        raise Failure(f'a 1000 x 800 window shows the game at {desktop.scale}x, not 2x')
+
+
+TESTS = {'fit': test_fit, 'play': test_play, 'pointer_leaves': test_pointer_leaves, 'storage': test_storage,
+         'german': test_german, 'value_dialog': test_value_dialog, 'cues': test_cues}
+
+
+def main():
+    name, deploy, screens = sys.argv[1], sys.argv[2], sys.argv[3]
+    languages = 'de-DE,de' if name == 'german' else 'en-US,en'
+    session = Session(deploy, screens, languages=languages, init_script=INIT_SCRIPT)
+    try:
+        game = Game(session)
+        test = TESTS[name]
+        if name == 'cues':
+            test(game, deploy)
+        else:
+            test(game)
+        errors = session.console_errors()
+        if errors:
+            raise Failure('the browser\'s console showed errors:\n  ' + '\n  '.join(errors))
+    except Failure as failure:
+        session.screenshot(f'web-failed-{name}')
+        print(f'FAIL {name}: {failure}')
+        print('console:\n  ' + '\n  '.join(session.console_messages()[-40:]))
+        return 1
+    finally:
+        session.close()
+    print(f'PASS {name}')
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Builds Qt 6.4.2 for WebAssembly once per machine, into a cache outside the source tree, from
+# Debian's own qt6-base source package (tools/qt-source.sh) with Debian's emscripten: Core, Gui,
+# OpenGL, Widgets and the WebAssembly platform plugin, static, without threads (the page then
+# needs no cross-origin isolation and any static host serves it). The prefix is keyed by the
+# exact source version, the configure line and the exact versions of the toolchain's packages,
+# so a change of any builds a new one and an unchanged one is reused at once.
+# Prints one line, "qt=<prefix>"; progress goes to stderr.
+# Usage: tools/web/build-qt.sh
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+cache=${PLATTERDASH_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/platterdash}
+qt_version=6.4.2
+mkdir -p "$cache"
+
+# One build at a time per cache; a second caller waits and then finds the prefix complete. The
+# lock is the web build's own: the Windows Qt may build beside it.
+exec 9>"$cache/.lock-web"
+flock 9
+
+say() { echo "build-qt-web: $*" >&2; }
+
+# shellcheck source=tools/web/emscripten-env.sh
+source "$root/tools/web/emscripten-env.sh"
+toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+
+# The host tools (moc, rcc, uic) are Debian's own Qt of the same version.
+qt_configure=(
+    -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DFEATURE_rpath=OFF
+    -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+    # No threads: the game's pacing runs as a timer on the browser's loop.
+    -DFEATURE_thread=OFF
+    # What the game uses, nothing more. OpenGL stays on: the platform plugin draws windows
+    # through it (WebGL).
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
+    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_testlib=OFF -DFEATURE_vulkan=OFF
+    -DFEATURE_jpeg=OFF -DFEATURE_opengl=ON
+    # Nothing of the host's libraries: the bundled copies are built for WebAssembly.
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF
+    -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
+)
+
+# Qt is built once a machine: through a compiler cache its thousand objects would only push
+# out the game's.
+unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER
+
+# The key: the configure line, the exact Debian source version that is built and the exact
+# versions of the toolchain's packages (emcc --version alone does not tell a Debian rebuild).
+key_of() {
+    { printf '%s\n' "$@"; cat "$toolchain"
+      dpkg-query -W -f='${Package} ${Version}\n' "${web_toolchain_packages[@]}"; } |
+        sha256sum | cut -c1-12
+}
+
+for tool in emcc em++ node ninja cmake /usr/lib/qt6/libexec/moc; do
+    command -v "$tool" >/dev/null || {
+        echo "build-qt-web: $tool is missing (tools/setup-deps.sh web installs it)" >&2
+        exit 1
+    }
+done
+
+source_version=$("$root/tools/qt-source.sh" version "$cache")
+say "Qt source: qt6-base $source_version"
+qt_prefix=$cache/qt-$qt_version-wasm-$(key_of "$source_version" "${qt_configure[@]}")
+if [[ ! -f $qt_prefix/.complete ]]; then
+    work=$cache/work-qt-$qt_version-wasm
+    src=$work/qtbase
+    if [[ $(cat "$src/.extracted" 2>/dev/null) != "$source_version" ]]; then
+        say "fetching Debian's qt6-base $source_version source package"
+        rm -rf "$work"
+        mkdir -p "$work"
+        "$root/tools/qt-source.sh" extract "$cache" "$source_version" "$src"
+        echo "$source_version" >"$src/.extracted"
+    fi
+    say "configuring Qt $qt_version for WebAssembly (about 3 minutes)"
+    rm -rf "$qt_prefix" "$work/build"
+    cmake -S "$src" -B "$work/build" "${qt_configure[@]}" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_INSTALL_PREFIX="$qt_prefix" >"$work/configure.log" 2>&1 || {
+        tail -n 40 "$work/configure.log" >&2
+        exit 1
+    }
+    say "building Qt $qt_version for WebAssembly (about 15 minutes on two cores; log: $work/build.log)"
+    # Ninja's [done/total] lines show the progress, one line a minute.
+    cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 &
+    pid=$!
+    seconds=0
+    while kill -0 "$pid" 2>/dev/null; do
+        sleep 5
+        ((seconds += 5)) && ((seconds % 60 == 0)) || continue
+        line=$(grep -o '^\[[0-9]*/[0-9]*\]' "$work/build.log" | tail -n1 || true)
+        [[ -z $line ]] || say "Qt build step ${line//[\[\]]/}"
+    done
+    if ! wait "$pid"; then
+        tail -n 40 "$work/build.log" >&2
+        exit 1
+    fi
+    cmake --install "$work/build" >/dev/null
+    touch "$qt_prefix/.complete"
+    rm -rf "$work"
+    say "Qt for WebAssembly is in $qt_prefix"
+fi
+
+echo "qt=$qt_prefix"
