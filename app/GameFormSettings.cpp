@@ -105,14 +105,13 @@ void TGameForm::SaveSettings(TSaveFailure failure) {
         tr("Your options and high score could not be saved to\n%1\n\nCheck that its "
            "folder can be written to and that the disk is not full.")
             .arg(QDir::toNativeSeparators(settings.FileName()));
-    const int flags = TMessageBox::mbOk | TMessageBox::mbIconWarning;
+    constexpr int flags = TMessageBox::mbOk | TMessageBox::mbIconWarning;
     switch (failure) {
     case sfBox: TMessageBox::Show(text, Application->Title(), flags); break;
     case sfOpenBox:
         // Queued: the caller (the answer to the system) returns first.
         QMetaObject::invokeMethod(
-            this,
-            [this, text, flags] { TMessageBox::Open(text, Application->Title(), flags, this); },
+            this, [this, text] { TMessageBox::Open(text, Application->Title(), flags, this); },
             Qt::QueuedConnection);
         break;
     case sfLogOnly: qWarning("%s", qPrintable(text)); break;
