@@ -1,7 +1,8 @@
 // A web page is never asked to end: it is hidden (another tab, another app on a phone) and may
 // then be closed, or discarded by the browser, without a word. So onSave is called whenever
-// the page is hidden and as it is unloaded, and the game goes on if the page comes back. The game's own end (Exit, which closes the last
-// window) leaves a page with nothing to show: the page is told, and offers to play again.
+// the page is hidden and as it is unloaded, and the game goes on if the page comes back. The
+// game's own end (Exit, which closes the last window) leaves a page with nothing to show: the
+// page is told, and offers to play again.
 #include "platform/QuitRequests.h"
 
 #include <QGuiApplication>
