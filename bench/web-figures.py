@@ -29,7 +29,7 @@ sys.path.insert(0, str(ROOT / 'tests' / 'web'))
 from browser import Session, wait_until  # noqa: E402
 from page_tests import Field  # noqa: E402
 
-WINDOW = '400x380'
+WINDOW = '384x344'
 
 
 def page_files(deploy):
