@@ -192,6 +192,9 @@ class Session:
         for domain in ('Page', 'Runtime', 'Log'):
             self.devtools.call(f'{domain}.enable')
         self.devtools.call('Network.enable')
+        # The page keeps the focus as a player's tab in front does: a headless browser's window
+        # has none of its own, and the game ends a running game when it loses it.
+        self.devtools.call('Emulation.setFocusEmulationEnabled', enabled=True)
         # The window's inner size exactly (a headless window's own leaves room for a frame).
         self.devtools.call('Emulation.setDeviceMetricsOverride', width=VIEWPORT[0],
                            height=VIEWPORT[1], deviceScaleFactor=1, mobile=False)
