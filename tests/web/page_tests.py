@@ -228,12 +228,15 @@ class Game:
     def hide_page(self):
         """Shows another tab over the page, so the page is hidden, and brings it back."""
         devtools = self.session.devtools
+        # The page keeps its focus by emulation (browser.py) until another tab comes.
+        devtools.call('Emulation.setFocusEmulationEnabled', enabled=False)
         other = devtools.call('Target.createTarget', url='about:blank')['targetId']
         wait_until('the page to be hidden',
                    lambda: self.session.evaluate('document.visibilityState') == 'hidden')
         devtools.call('Target.closeTarget', targetId=other)
         wait_until('the page to be shown again',
                    lambda: self.session.evaluate('document.visibilityState') == 'visible')
+        devtools.call('Emulation.setFocusEmulationEnabled', enabled=True)
 
 
 def settings_text(values):
