@@ -273,12 +273,13 @@ def test_pointer_leaves(game):
 
 
 def open_speed_dialog(game):
-    """Options > Speed... through the menu's keys, and waits until the dialog shows; the
+    """Game > Options > Speed... through the menu's keys, and waits until the dialog shows; the
     screenshot shows it."""
     before = game.shot()
-    game.session.key('Alt', code='AltLeft', key_code=18, modifiers=0)
-    game.session.key('o', code='KeyO', key_code=79, modifiers=1)
-    game.session.key('s', code='KeyS', key_code=83, modifiers=0)
+    # Game > Options > Speed...: Alt+G, then each item's letter.
+    game.session.key('g', code='KeyG', key_code=71, modifiers=1)
+    game.session.key('o', code='KeyO', key_code=79)
+    game.session.key('s', code='KeyS', key_code=83)
     field = game.field
 
     def dialog_shown():
@@ -357,10 +358,16 @@ def test_german(game):
         raise Failure('the browser does not say German comes first')
     game.start()
     game.shot('web-07-german')
+    before = game.shot()
     game.key('F1')
-    # The question box; Enter takes its default button, OK.
-    wait_until('the help question', lambda: Field.find(game.shot()) is None
-               or game.field.count(game.shot(), WHITE, 100, 120, 184, 80) > 2000)
+    # The question box over the middle of the field; Enter takes its default button, OK.
+    field = game.field
+
+    def box_shown():
+        image = game.shot()
+        return sum(field.pixel(image, x, y) != field.pixel(before, x, y)
+                   for y in range(120, 200, 4) for x in range(100, 284, 4)) > 200
+    wait_until('the help question', box_shown)
     game.shot('web-08-german-help-question')
     game.key('Enter')
     opened = wait_until('a new tab', lambda: game.session.evaluate('window.__opened'))
