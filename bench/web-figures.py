@@ -26,10 +26,10 @@ import time
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / 'tests' / 'web'))
-from browser import Session, wait_until  # noqa: E402
+from browser import Failure, Session, wait_until  # noqa: E402
 from page_tests import Field  # noqa: E402
 
-WINDOW = '400x380'
+WINDOW = '384x344'
 
 
 def page_files(deploy):
@@ -76,7 +76,12 @@ def first_frame(session, page):
     session.navigate('about:blank')
     begin = time.monotonic()
     session.devtools.call('Page.navigate', url=f'{session.server.origin}/{page}')
-    wait_until('the first frame', lambda: Field.find(session.screenshot()), 120, every=0.01)
+    def shown():
+        try:
+            return Field.find(session.screenshot())
+        except Failure:  # the new page is not attached yet
+            return None
+    wait_until('the first frame', shown, 120, every=0.01)
     return time.monotonic() - begin
 
 

@@ -2,9 +2,10 @@
 #pragma once
 
 // From now on, places each window of the program that has no owner (the main window, a box
-// with no window above it) when it is first shown: in a web page, in the middle of the page,
-// and again whenever the browser's window changes size; windows with an owner (the dialogs)
-// stand where Qt puts them, over their owner. On the desktop the window manager places windows:
-// nothing to do. One file a system implements it (WindowPlacementPosix.cpp,
+// with no window above it) when it is first shown. In a web page the main window fills the
+// page's canvas, which the page fits to the window's fixed size in the middle of the browser's
+// window; a box without an owner stands in the middle of the canvas. Windows with an owner (the
+// dialogs) stand where Qt puts them, over their owner. On the desktop the window manager places
+// windows: nothing to do. One file a system implements it (WindowPlacementPosix.cpp,
 // WindowPlacementWindows.cpp, WindowPlacementWeb.cpp).
 void PlaceNewWindows();

@@ -1,21 +1,34 @@
-// Placing windows in a web page: Qt's WebAssembly platform puts a new window at the page's top
-// left corner. The page is the screen, and the game belongs in its middle: each window without
-// an owner is centred, frame included, when first shown and when the page changes size.
+// Placing windows in a web page. Qt's WebAssembly platform shows a program's main window full
+// screen, the screen being the page's canvas: the page is told the window's fixed size, and
+// fits the canvas to it, in the middle of the browser's window. Any other window without an
+// owner (a box with no window above it) would stand at the canvas's top left corner: it is
+// centred instead, frame included, when first shown and when the canvas changes size. Windows
+// with an owner (the dialogs) stand where Qt puts them, over their owner.
 #include "platform/WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
+
+#include <emscripten.h>
 
 namespace {
+
+// The body is JavaScript.
+// clang-format off
+EM_JS(void, platterdash_tell_window_size, (int width, int height), {
+    window.dispatchEvent(new CustomEvent("platterdash-window-size",
+                                         { detail : { width : width, height : height } }));
+});
+// clang-format on
 
 void Centre(QWindow* window) {
     const QScreen* screen = window->screen();
     if (screen == nullptr) return;
     const QRect area = screen->availableGeometry();
-    const QMargins frame = window->frameMargins();
-    const QSize outer = window->size().grownBy(frame);
-    // A window larger than the page keeps its top left corner (and its title bar) in view.
+    const QSize outer = window->size().grownBy(window->frameMargins());
+    // A window larger than the canvas keeps its top left corner (and its title bar) in view.
     const QPoint corner(area.left() + std::max(0, (area.width() - outer.width()) / 2),
                         area.top() + std::max(0, (area.height() - outer.height()) / 2));
     window->setFramePosition(corner);
@@ -27,24 +40,28 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched->isWindowType()) {
-            auto* window = static_cast<QWindow*>(watched);
-            if (window->transientParent() == nullptr && window->type() != Qt::Popup &&
-                window->type() != Qt::ToolTip && !placed.contains(window)) {
-                placed.append(window);
-                Centre(window);
-                connect(window, &QObject::destroyed, this,
-                        [this, window] { placed.removeAll(window); });
-                if (QScreen* screen = window->screen())
-                    connect(screen, &QScreen::availableGeometryChanged, window,
-                            [window] { Centre(window); });
-            }
+        if (event->type() != QEvent::Show || !watched->isWindowType()) return false;
+        auto* window = static_cast<QWindow*>(watched);
+        if (window->transientParent() != nullptr || window->type() == Qt::Popup ||
+            window->type() == Qt::ToolTip || placed.contains(window))
+            return false;
+        placed.append(window);
+        connect(window, &QObject::destroyed, this, [this, window] { placed.removeAll(window); });
+        if (window->windowStates().testFlag(Qt::WindowFullScreen)) {
+            // The canvas takes the window's size, when it has one of its own.
+            if (window->minimumSize() == window->maximumSize())
+                platterdash_tell_window_size(window->minimumWidth(), window->minimumHeight());
+            return false;
         }
+        Centre(window);
+        if (QScreen* screen = window->screen())
+            connect(screen, &QScreen::availableGeometryChanged, window,
+                    [window] { Centre(window); });
         return false;
     }
 
 private:
-    QList<QWindow*> placed; // centred once already
+    QList<QWindow*> placed; // seen once already
 };
 
 } // namespace

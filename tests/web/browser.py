@@ -18,6 +18,7 @@ import os
 import pathlib
 import shutil
 import subprocess
+import sys
 import tempfile
 import threading
 import time
@@ -58,12 +59,19 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
         super().end_headers()
 
 
+class _Server(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A page left or reloaded while it downloads closes its connections: not a fault.
+        if not isinstance(sys.exc_info()[1], (ConnectionResetError, BrokenPipeError)):
+            super().handle_error(request, client_address)
+
+
 class Server:
     """The page's folder over HTTP on 127.0.0.1, at a port the system chooses."""
 
     def __init__(self, folder):
         handler = functools.partial(_QuietHandler, directory=str(folder))
-        self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
+        self.httpd = _Server(('127.0.0.1', 0), handler)
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
         self.origin = f'http://127.0.0.1:{self.httpd.server_address[1]}'
@@ -184,6 +192,9 @@ class Session:
         for domain in ('Page', 'Runtime', 'Log'):
             self.devtools.call(f'{domain}.enable')
         self.devtools.call('Network.enable')
+        # The page keeps the focus as a player's tab in front does: a headless browser's window
+        # has none of its own, and the game ends a running game when it loses it.
+        self.devtools.call('Emulation.setFocusEmulationEnabled', enabled=True)
         # The window's inner size exactly (a headless window's own leaves room for a frame).
         self.devtools.call('Emulation.setDeviceMetricsOverride', width=VIEWPORT[0],
                            height=VIEWPORT[1], deviceScaleFactor=1, mobile=False)
@@ -233,9 +244,10 @@ class Session:
 
     def click(self, x, y, button='left'):
         self.move(x, y)
-        for kind in ('mousePressed', 'mouseReleased'):
+        held = {'left': 1, 'right': 2, 'middle': 4}[button]
+        for kind, buttons in (('mousePressed', held), ('mouseReleased', 0)):
             self.devtools.call('Input.dispatchMouseEvent', type=kind, x=x, y=y,
-                               button=button, clickCount=1)
+                               button=button, buttons=buttons, clickCount=1)
 
     def key(self, key, code=None, key_code=None, text=None, modifiers=0):
         """Presses and releases a key: `key` as the DOM names it ('Enter', 'a', 'F4')."""

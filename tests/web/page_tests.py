@@ -47,9 +47,23 @@ INIT_SCRIPT = r"""
 """
 
 
+# Records each value the loading bar takes, as the page sets it.
+PROGRESS_SCRIPT = r"""
+window.__progress = [];
+document.addEventListener('DOMContentLoaded', () => {
+  const bar = document.getElementById('loading');
+  new MutationObserver(() => window.__progress.push(+bar.getAttribute('aria-valuenow')))
+    .observe(bar, { attributes: true, attributeFilter: ['aria-valuenow'] });
+});
+"""
+
+
 class Field:
     """Where the play field stands in the page's screenshots, and its scale: whole device
     pixels a game pixel, the same across and down."""
+
+    # The size of the last green area that was no field of a whole scale, for the failure.
+    last_mismatch = None
 
     def __init__(self, left, top, scale):
         self.left, self.top, self.scale = left, top, scale
@@ -79,9 +93,11 @@ class Field:
         while bottom + 1 < height and pixels[left, bottom + 1] == BASE_GREEN:
             bottom += 1
         across, down = (right - left + 1) / FIELD_WIDTH, (bottom - top + 1) / FIELD_HEIGHT
+        # Anything else is no field of a whole, equal scale (or a frame drawn while the page
+        # still fits its canvas to the game): none.
         if across != down or across != int(across) or across < 1:
-            raise Failure(f'the field is {right - left + 1} x {bottom - top + 1} device pixels: '
-                          'not a whole, equal scale of 384 x 320')
+            Field.last_mismatch = f'{right - left + 1} x {bottom - top + 1} device pixels'
+            return None
         return Field(left, top, int(across))
 
     def pixel(self, image, x, y):
@@ -212,12 +228,15 @@ class Game:
     def hide_page(self):
         """Shows another tab over the page, so the page is hidden, and brings it back."""
         devtools = self.session.devtools
+        # The page keeps its focus by emulation (browser.py) until another tab comes.
+        devtools.call('Emulation.setFocusEmulationEnabled', enabled=False)
         other = devtools.call('Target.createTarget', url='about:blank')['targetId']
         wait_until('the page to be hidden',
                    lambda: self.session.evaluate('document.visibilityState') == 'hidden')
         devtools.call('Target.closeTarget', targetId=other)
         wait_until('the page to be shown again',
                    lambda: self.session.evaluate('document.visibilityState') == 'visible')
+        devtools.call('Emulation.setFocusEmulationEnabled', enabled=True)
 
 
 def settings_text(values):
@@ -254,12 +273,13 @@ def test_pointer_leaves(game):
 
 
 def open_speed_dialog(game):
-    """Options > Speed... through the menu's keys, and waits until the dialog shows; the
+    """Game > Options > Speed... through the menu's keys, and waits until the dialog shows; the
     screenshot shows it."""
     before = game.shot()
-    game.session.key('Alt', code='AltLeft', key_code=18, modifiers=0)
-    game.session.key('o', code='KeyO', key_code=79, modifiers=1)
-    game.session.key('s', code='KeyS', key_code=83, modifiers=0)
+    # Game > Options > Speed...: Alt+G, then each item's letter.
+    game.session.key('g', code='KeyG', key_code=71, modifiers=1)
+    game.session.key('o', code='KeyO', key_code=79)
+    game.session.key('s', code='KeyS', key_code=83)
     field = game.field
 
     def dialog_shown():
@@ -338,10 +358,16 @@ def test_german(game):
         raise Failure('the browser does not say German comes first')
     game.start()
     game.shot('web-07-german')
+    before = game.shot()
     game.key('F1')
-    # The question box; Enter takes its default button, OK.
-    wait_until('the help question', lambda: Field.find(game.shot()) is None
-               or game.field.count(game.shot(), WHITE, 100, 120, 184, 80) > 2000)
+    # The question box over the middle of the field; Enter takes its default button, OK.
+    field = game.field
+
+    def box_shown():
+        image = game.shot()
+        return sum(field.pixel(image, x, y) != field.pixel(before, x, y)
+                   for y in range(120, 200, 4) for x in range(100, 284, 4)) > 200
+    wait_until('the help question', box_shown)
     game.shot('web-08-german-help-question')
     game.key('Enter')
     opened = wait_until('a new tab', lambda: game.session.evaluate('window.__opened'))
@@ -388,13 +414,21 @@ def test_fit(game):
     field in view."""
     session = game.session
     devtools = session.devtools
-    # A slow line, so that the bar is seen between its ends: 4 MB/s.
+    # A slow line, so that the bar is seen between its ends: 2 MB/s. Every value the bar takes
+    # is recorded by the page's own observer.
     devtools.call('Network.emulateNetworkConditions', offline=False, latency=20,
-                  downloadThroughput=4_000_000, uploadThroughput=1_000_000)
+                  downloadThroughput=2_000_000, uploadThroughput=1_000_000)
+    devtools.call('Page.addScriptToEvaluateOnNewDocument', source=PROGRESS_SCRIPT)
     session.open()
-    wait_until('the loading bar part way', lambda: 0 < int(session.evaluate(
-        "document.getElementById('loading').getAttribute('aria-valuenow')")) < 100)
-    session.screenshot('web-00-loading')
+    shown = wait_until('the loading bar to move', lambda: [
+        v for v in session.evaluate('window.__progress') if 0 < v < 100])
+    if session.evaluate("document.body.className") == '':
+        session.screenshot('web-00-loading')
+    wait_until('the download to end', lambda: 100 in session.evaluate('window.__progress'), 120)
+    values = session.evaluate('window.__progress')
+    steps = sorted(set(values))
+    if values != sorted(values) or len([v for v in steps if 0 < v < 100]) < 3 or not shown:
+        raise Failure(f'the loading bar went through {steps}, not onwards from 0 to 100')
     devtools.call('Network.emulateNetworkConditions', offline=False, latency=0,
                   downloadThroughput=-1, uploadThroughput=-1)
     desktop = wait_until('the title screen', lambda: Field.find(game.shot()), 120)
