@@ -27,11 +27,14 @@ find_scaled_field() {
     local x y size geometry
     read -r x y < <(client_position)
     size=$(xwininfo -id "$WID" | awk '/Width:/ {w = $NF} /Height:/ {h = $NF} END {print w "x" h}')
+    # Framed in black first: ImageMagick trims each edge of the colour of its corners, which
+    # would take a field reaching the bottom for the border.
     geometry=$(import -window root -crop "$size+$x+$y" +repage png:- |
-        convert - -fill black +opaque '#00C000' -trim -format '%wx%h+%X+%Y' info:)
+        convert - -fill black +opaque '#00C000' -bordercolor black -border 1 -trim \
+            -format '%wx%h%X%Y' info:)
     [[ $geometry =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
     FOUND=${BASH_REMATCH[1]}x${BASH_REMATCH[2]}
-    FX=$((x + BASH_REMATCH[3])) FY=$((y + BASH_REMATCH[4]))
+    FX=$((x + BASH_REMATCH[3] - 1)) FY=$((y + BASH_REMATCH[4] - 1))
     [[ $FOUND == $((384 * scale))x$((320 * scale)) ]]
 }
 
