@@ -48,12 +48,12 @@ expect_installed() {
     local from=$1 folder=$2 version=$3 file
     shift 3
     local expected
-    expected=$( (cd "$from" && find . -type f -printf '%P\n'; echo Uninstall.exe; printf '%s\n' "$@") |
-        LC_ALL=C sort)
+    expected=$( (cd "$from" && find . -type f -printf '%P\n'; echo Uninstall.exe
+        for file in "$@"; do echo "$file"; done) | LC_ALL=C sort)
     local got
     got=$(cd "$folder" 2>/dev/null && find . -type f -printf '%P\n' | LC_ALL=C sort)
     [[ $got == "$expected" ]] ||
-        fail "the install folder holds other files: $(diff <(echo "$expected") <(echo "$got") | grep '^[<>]' | head -5 | tr '\n' ' ')"
+        fail "the install folder holds other files: $(diff <(echo "$expected") <(echo "$got") | grep '^[<>]' | head -5 | tr '\n' ' ' || true)"
     while read -r file; do
         cmp -s "$from/$file" "$folder/$file" || fail "$file was installed differently"
     done < <(cd "$from" && find . -type f -printf '%P\n')
