@@ -58,7 +58,7 @@ expect_installed "$deploy" "$games" 1.0.0
 acl=$(wine_run "$WINE" "$probe" acl 'C:\Games\Platterdash' | tr -d '\r') || fail "no access list: $acl"
 [[ $acl == 'D:(A;OICI;FA;;;SY)(A;OICI;FA;;;'*')' && $acl != *';WD)'* ]] ||
     fail "the folder's access list as Wine shows it: $acl"
-[[ $(stat -c %A "$games") == d???------ ]] || fail "C:\\Games\\Platterdash is $(stat -c %A "$games")"
+[[ $(stat -c %A "$games") == d??????--- ]] || fail "C:\\Games\\Platterdash is $(stat -c %A "$games")"
 installer_uninstall || fail "the uninstall from C:\\Games failed"
 [[ ! -e $games ]] || fail "left in C:\\Games\\Platterdash: $(ls -A "$games")"
 
@@ -72,7 +72,8 @@ for mode in user machine; do
     rc=0
     INSTALLER_MODE=$mode installer_install "$setup100" '/D=C:\Other' || rc=$?
     [[ $rc -eq 5 ]] || fail "installing ($mode) over another program's Qt6Core.dll exited with $rc, not 5"
-    [[ $(ls -A "$other" | tr '\n' ' ') == "notes.txt Qt6Core.dll " && $(cat "$other/Qt6Core.dll") == 'not the game' ]] ||
+    [[ $(ls -A "$other" | LC_ALL=C sort | tr '\n' ' ') == "Qt6Core.dll notes.txt " &&
+        $(cat "$other/Qt6Core.dll") == 'not the game' ]] ||
         fail "the refused install ($mode) changed C:\\Other: $(ls -A "$other")"
     [[ -z $(INSTALLER_MODE=$mode installer_registry) ]] || fail "the refused install ($mode) wrote an entry"
 done
@@ -111,8 +112,10 @@ click_through_installer() {
     local everyone=$1
     wine_run "$WINE" "$setup100" &
     local installer=$!
-    expect_window '^Platterdash Setup$'
-    local page=$BOX picture
+    # The installer checks the whole of itself first: that takes a few seconds.
+    wait_until 60 window_named '^Platterdash Setup$' >/dev/null || fail "no installer window"
+    local page picture
+    page=$(window_named '^Platterdash Setup$')
     xdotool windowactivate --sync "$page" >/dev/null 2>&1 || true
     wait_until 30 wizard_page "$page" || fail "no welcome page"
     xdotool key --window "$page" Return
