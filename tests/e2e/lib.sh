@@ -27,9 +27,12 @@ fail() {
 # Starts the window manager once per display and waits until it manages windows: the root
 # window names this openbox's process (_OPENBOX_PID, so no other program's window manager on
 # another display is taken for it) and holds the list of managed windows, which openbox sets
-# last of all as it starts. Its messages go to $WM_LOG.
+# last of all as it starts. Its messages go to $WM_LOG, in the test's scratch folder if it has
+# one.
 start_wm() {
-    WM_LOG=${SCRATCH:-$work}/openbox.log
+    local folder=${SCRATCH:-${work:-}}
+    WM_LOG=${folder:+$folder/openbox.log}
+    WM_LOG=${WM_LOG:-/dev/null}
     openbox >"$WM_LOG" 2>&1 &
     WM_PID=$!
     wait_until 30 wm_ready || fail "openbox did not start within 30 s: $(wm_gone_reason)"
