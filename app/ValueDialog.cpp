@@ -194,9 +194,10 @@ void TValueDialog::CentreOnScreen() {
 }
 
 void TValueDialog::done(int result) {
-    // Still shown, so the frame is known; closed before it was checked, it belongs where it
-    // was meant to stand.
-    lastFramePosition = framePlacer->Target().value_or(pos());
+    // Still shown, so the window system knows the frame (pos() may still be the client area's
+    // corner, see TFramePlacer); closed before it was checked, it belongs where it was meant
+    // to stand.
+    lastFramePosition = framePlacer->Target().value_or(TFramePlacer::FrameCorner(this));
     framePlacer->Cancel();
     QDialog::done(result);
 }

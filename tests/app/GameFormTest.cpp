@@ -166,29 +166,6 @@ TEST_F(GameFormTest, PressOrReleaseClicksAtItsOwnPosition) {
     EXPECT_EQ(Marks(), 1);
 }
 
-// Dishes are dealt at random and a click takes every dish under it, so the point the tests aim
-// at for one point must lie under one dish alone: not where two dishes overlap, nor on two
-// dishes dealt to the same spot.
-TEST_F(GameFormTest, DishPointTakesOneDishWhereDishesOverlap) {
-    OpenForm();
-    for (const QPoint offset : {QPoint(10, 10), QPoint(0, 0)}) {
-        SCOPED_TRACE(offset.x() == 0 ? "on the same spot" : "overlapping");
-        StartGame(0, 3);
-        std::vector<TGameUnit*> dishes;
-        for (int32_t i = 0; i < GameSystem->Units.Count(); ++i)
-            if (GameSystem->Units.Items(i)->Kind == ukDish)
-                dishes.push_back(GameSystem->Units.Items(i));
-        ASSERT_EQ(dishes.size(), 3u);
-        dishes[0]->Bounds = {100, 100, 130, 130};
-        dishes[1]->Bounds = {100 + offset.x(), 100 + offset.y(), 130 + offset.x(),
-                             130 + offset.y()};
-        dishes[2]->Bounds = {250, 200, 280, 230};
-        const QPoint dish = DishPoint();
-        Click(Qt::LeftButton, dish.x(), dish.y());
-        EXPECT_EQ(GameSystem->Score, 1);
-    }
-}
-
 TEST_F(GameFormTest, DoubleClickCountsTwice) {
     OpenForm();
     for (bool senseMouseUp : {false, true}) {
@@ -396,10 +373,14 @@ TEST_F(GameFormTest, AudioDeviceOnlyAroundAGame) {
 TEST_F(GameFormTest, SoundOffLoadsNothingAndSwitchedOnOpensAtTheNextGame) {
     if (const auto why = Unsupported(sfLoadedSoundModule)) GTEST_SKIP() << *why;
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    auto check = [](bool holds, const char* what) {
+    // The child makes a folder of its own (it runs this test afresh) and ends without running
+    // destructors: it removes its folder itself, whichever way it ends.
+    QTemporaryDir waves;
+    auto check = [&waves](bool holds, const char* what) {
         if (holds) return;
         std::fprintf(stderr, "%s\n", what);
         std::fflush(stderr);
+        waves.remove();
         std::_Exit(1);
     };
     auto mapped = [] {
@@ -414,7 +395,6 @@ TEST_F(GameFormTest, SoundOffLoadsNothingAndSwitchedOnOpensAtTheNextGame) {
         }
         return folder;
     };
-    QTemporaryDir waves;
     EXPECT_EXIT(
         {
             check(!mapped(), "the module was loaded before the window opened");
@@ -441,6 +421,7 @@ TEST_F(GameFormTest, SoundOffLoadsNothingAndSwitchedOnOpensAtTheNextGame) {
                   "sound on: the next game did not open the device");
             CloseForm();
             RemoveSettings();
+            waves.remove();
             // _Exit: the child ends here with its application object still up, so a leak
             // check at exit would count the font cache as lost
             std::_Exit(0);

@@ -97,9 +97,9 @@ TEST(GameTimerThreadTest, StoppingWithACallQueuedReturnsAndRunsNothingAfter) {
     QTest::qWait(50);
     EXPECT_EQ(calls, 0); // suspended until resumed
     timer.Resume();
-    QTest::qWait(100);
-    EXPECT_GT(calls, 0);
-    // Leave the thread blocked on a queued call that this thread has not served yet.
+    EXPECT_TRUE(QTest::qWaitFor([&calls] { return calls > 0; }, 10000)) << "no call";
+    // The thread posts its next call while this thread serves no events: the call stands in
+    // this thread's queue, unserved, when the timer is stopped.
     QThread::msleep(50);
     const int before = calls;
     timer.Terminate();

@@ -21,31 +21,6 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-TEST(SettingsLocation, ChoiceTable) {
-    const QString dir = QStringLiteral("/usr/lib/games/platterdash/");
-    const QString beside = dir + QStringLiteral("Settings.ini");
-    const QString user = QStringLiteral("/home/ann/.config/Platterdash/Settings.ini");
-    struct TCase {
-        const char* Name;
-        bool Writable;
-        bool UserExists;
-        TSettingsFiles Expected;
-    };
-    const TCase cases[] = {
-        {"portable: the per-user file is never looked at", true, false, {beside, beside}},
-        {"portable even when a per-user file exists", true, true, {beside, beside}},
-        {"read-only folder, first start: seeded from the copy beside it",
-         false,
-         false,
-         {beside, user}},
-        {"read-only folder, per-user file present", false, true, {user, user}},
-    };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        EXPECT_EQ(ChooseSettingsFiles(dir, c.Writable, user, c.UserExists), c.Expected);
-    }
-}
-
 TEST(SettingsLocation, UserFileFollowsXdgConfigHome) {
     if (const auto why = Unsupported(sfXdgConfigHome)) GTEST_SKIP() << *why;
     const QString app = QCoreApplication::applicationName();
@@ -108,19 +83,40 @@ TEST(SettingsLocation, FolderThatCannotBeCreatedFails) {
 
 class SettingsLocationFormTest : public FormTest {};
 
-// The test program's folder can be written: the window keeps its settings there and writes
-// nothing into the per-user location.
-TEST_F(SettingsLocationFormTest, PortableCaseWritesNothingElsewhere) {
+// The test program's folder can be written: the window keeps its settings there, neither reads
+// nor writes the per-user file, even when one is there from another installation, and creates
+// nothing in the per-user location. (A folder it cannot write is the installed case, played as
+// an ordinary user by the real-window tests.)
+TEST_F(SettingsLocationFormTest, PortableCaseLeavesThePerUserFileAlone) {
     QTemporaryDir config;
     ASSERT_TRUE(config.isValid());
     TConfigHome home(config.path().toLocal8Bit());
-    OpenForm();
-    GameSystem->HighScore = 12;
-    CloseForm();
-    EXPECT_TRUE(ReadSettings().value_or("").contains("Values=100,0,-1,12,"));
-    EXPECT_FALSE(QFileInfo::exists(UserSettingsFileName()));
-    EXPECT_TRUE(
-        QDir(config.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    for (const bool userFileThere : {false, true}) {
+        SCOPED_TRACE(userFileThere ? "a per-user file is there" : "no per-user file");
+        const QByteArray userBytes = "[Settings]\r\nValues=250,-1,0,77,3,4,0,,,\r\n\r\n";
+        if (userFileThere) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(UserSettingsFileName()).path()));
+            WriteFile(UserSettingsFileName(), userBytes);
+        }
+        OpenForm();
+        EXPECT_EQ(GameSystem->HighScore, 0) << "read from the per-user file";
+        GameSystem->HighScore = 12;
+        CloseForm();
+        EXPECT_TRUE(ReadSettings().value_or("").contains("Values=100,0,-1,12,"));
+        if (userFileThere) {
+            QFile user(UserSettingsFileName());
+            ASSERT_TRUE(user.open(QIODevice::ReadOnly));
+            EXPECT_EQ(user.readAll(), userBytes);
+            // Where the per-user folder is the system's own (Windows), nothing is left there.
+            user.close();
+            EXPECT_TRUE(user.remove());
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(UserSettingsFileName()));
+            EXPECT_TRUE(QDir(config.path())
+                            .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        }
+        RemoveSettings();
+    }
 }
 
 } // namespace

@@ -25,7 +25,7 @@ start_a_game() {
     rm -f "$SDL_DISKAUDIOFILE"
     start_game "$work/game/Platterdash"
     xdotool key space
-    wait_until 3 eval '[[ $(white_pixels 160 145 64 30) -gt 10 ]]' || fail "no Ready screen"
+    wait_until 10 ready_shown || fail "no Ready screen"
     click_field 200 300
     expect_pixel 0 0 00E000
 }
@@ -79,28 +79,58 @@ wait_until 3 eval '[[ "$(frame_position)" == "120 $system_top" ]]' ||
 shot corners-eight-items
 
 # --- The value dialog opens centred, then exactly where it was, through a sequence of the
-# three number options, each accepted with a new value. ---
+# three number options, each accepted with a new value. It must stand still from the moment it
+# appears: watched for longer than the game looks for its frame (1 s), it never moves.
+# The window manager frames a window while the game goes on: with the cores busy and the
+# window manager behind the game, the frame comes after the game's first look at the new
+# window, which once made each reopened dialog climb one title bar. Both are arranged here:
+# busy processes on every core, and openbox at a lower priority than the game. ---
 dialog_at=""
+# Prints the frame position of window $1 once the window manager has framed it.
+framed_position() {
+    xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = ' && frame_position "$1"
+}
+# Watches window $1 for 1.5 s from the moment it is framed; fails if it is ever elsewhere than
+# at $2 (or, without $2, than where it was first seen); prints where it stood.
+expect_standing_still() {
+    local box=$1 expected=${2:-} at now end
+    wait_until 10 framed_position "$box" >/dev/null || fail "window $box was never framed"
+    at=$(framed_position "$box")
+    [[ -z $expected || $at == "$expected" ]] || fail "$caption dialog at $at, first shown at $expected"
+    end=$((${EPOCHREALTIME/./} + 1500000))
+    while ((${EPOCHREALTIME/./} < end)); do
+        now=$(framed_position "$box") || fail "$caption dialog lost its frame"
+        [[ $now == "$at" ]] || fail "$caption dialog moved from $at to $now after it appeared"
+        sleep 0.05
+    done
+    echo "$at"
+}
 value_dialog_at() {
-    local caption=$1 typed=$2
+    caption=$1
+    local typed=$2
     shift 2
     menu "$@"
     expect_window "^$caption\$"
-    sleep 0.3
-    local at
-    at=$(frame_position "$BOX")
-    [[ -z "$dialog_at" ]] && dialog_at=$at
-    [[ "$at" == "$dialog_at" ]] || fail "$caption dialog at $at, first shown at $dialog_at"
+    dialog_at=$(expect_standing_still "$BOX" "$dialog_at")
     xdotool type "$typed"
     xdotool key Return
     expect_no_window "^$caption\$"
 }
+busy=()
+trap 'kill ${busy[@]+"${busy[@]}"} 2>/dev/null || true; kill -9 $GAME_PID 2>/dev/null || true; kill $WM_PID 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq "$(nproc)"); do
+    bash -c 'while :; do :; done' &
+    busy+=($!)
+done
+renice -n 10 -p "$WM_PID" >/dev/null
 for round in 1 2; do
     value_dialog_at "Fork Count" 3 g o f
     value_dialog_at "Dish Count" 12 g o d Return
     value_dialog_at "Speed" 120 g o s
 done
 value_dialog_at "Fork Count" 2 g o f
+kill "${busy[@]}"
+busy=()
 wmctrl -c Platterdash
 expect_exit
 echo "corners: ok"

@@ -25,7 +25,7 @@ class=$(xprop -id "$WID" WM_CLASS | sed 's/.*, "\(.*\)"$/\1/')
 grep -qx "StartupWMClass=$class" "$prefix/$entry" || fail "window class $class is not the entry's"
 expect_pixel 0 0 00C000
 expect_pixel 383 319 00C000
-[[ $(white_pixels 140 145 104 30) -gt 20 ]] || fail "no white title text"
+wait_until 10 title_shown || fail "no white title text"
 shot installed-title
 # A game loads the sound module from the installed game folder.
 play_from_title

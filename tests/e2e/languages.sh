@@ -25,6 +25,15 @@ menu_bar_shot() {
     import -window root -crop "384x20+$FX+$((FY - 20))" +repage "$1"
 }
 
+# Whether a window of the game other than its main window is active, named and drawn: the value
+# dialog, with its frame placed.
+dialog_active() {
+    local active
+    active=$(xdotool getactivewindow 2>/dev/null) || return 1
+    [[ $active != "$WID" ]] && game_popups | grep -qx "$active" &&
+        [[ -n $(xdotool getwindowname "$active" 2>/dev/null) ]]
+}
+
 for code in "${codes[@]}"; do
     # A language the game does not ship comes first in the list: the next one counts.
     list="sv:$code"
@@ -32,28 +41,25 @@ for code in "${codes[@]}"; do
     [[ "$code" == ar ]] && rtl=1
     rm -f "$work/game/Settings.ini"
     LANGUAGE=$list GAME_LOG=$work/game-$code.log start_game "$work/game/Platterdash"
-    expect_pixel 0 0 00C000
+    wait_until 10 title_shown || fail "$code: no title"
+    cp "$FIELD" "$work/title-$code.png"
     shot "languages-$code-1-title"
     menu_bar_shot "$work/menu-$code.png"
 
+    # Ready: the field changes from the title to a banner on the same green.
     xdotool key space
-    sleep 0.3
-    expect_pixel 0 0 00C000
-    field_shot "languages-$code-2-ready"
+    expect_field_change "$work/title-$code.png"
+    [[ $(field_pixel 0 0) == 00C000 ]] || fail "$code: no Ready screen after Space"
     cp "$FIELD" "$work/ready-$code.png"
+    cp "$FIELD" "$E2E_SHOTS/languages-$code-2-ready.png"
 
     # A game, then the pointer off the field: the result band, with the cook and the creature at
     # the English picture's places (the field is not mirrored).
     click_field 200 300
     expect_pixel 0 0 00E000
     xdotool mousemove $((FX + 192)) $((FY - 200))
-    for _ in $(seq 30); do
-        [[ $(white_pixels 100 148 184 24) -gt 40 ]] && break
-        sleep 0.1
-    done
-    [[ $(white_pixels 100 148 184 24) -gt 40 ]] || fail "$code: no result text"
-    sleep 0.3
-    field_shot "languages-$code-3-result"
+    wait_until 10 result_band || fail "$code: no result text"
+    cp "$FIELD" "$E2E_SHOTS/languages-$code-3-result.png"
 
     # The value dialog through the mouse and the arrow keys, whatever the menus' letters: the
     # first menu (at the left, or the right right to left), its fourth item (Options), then the
@@ -63,15 +69,12 @@ for code in "${codes[@]}"; do
     else
         xdotool mousemove $((FX + 20)) $((FY - 10)) click 1
     fi
-    sleep 0.4
+    wait_until 10 popups_open 1 || fail "$code: no menu opened"
     xdotool key Down Down Down Down
-    sleep 0.2
     if [[ $rtl -eq 1 ]]; then xdotool key Left; else xdotool key Right; fi
-    sleep 0.3
+    wait_until 10 popups_open 2 || fail "$code: no Options menu opened"
     xdotool key Return
-    wait_until 5 bash -c '[[ $(xdotool getactivewindow getwindowname) != Platterdash ]]' ||
-        fail "$code: no value dialog"
-    sleep 0.3
+    wait_until 10 dialog_active || fail "$code: no value dialog"
     title=$(xdotool getactivewindow getwindowname)
     shot "languages-$code-4-dialog"
     xdotool key Escape

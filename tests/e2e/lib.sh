@@ -20,6 +20,7 @@ begin_test() {
 
 fail() {
     echo "FAIL: $*" >&2
+    if wm_gone; then echo "FAIL: $(wm_gone_reason)" >&2; fi
     shot "failure" || true
     exit 1
 }
@@ -27,11 +28,11 @@ fail() {
 # Starts the window manager once per display and waits until it manages windows: the root
 # window names this openbox's process (_OPENBOX_PID, so no other program's window manager on
 # another display is taken for it) and holds the list of managed windows, which openbox sets
-# last of all as it starts. Its messages go to $WM_LOG, in the test's scratch folder if it has
-# one.
+# last of all as it starts. Its messages go to $WM_LOG.
 start_wm() {
-    local folder=${SCRATCH:-${work:-}}
-    WM_LOG=${folder:+$folder/openbox.log}
+    # In the test's scratch folder; a script without one keeps no log.
+    WM_LOG=${SCRATCH:-${work:-}}
+    WM_LOG=${WM_LOG:+$WM_LOG/openbox.log}
     WM_LOG=${WM_LOG:-/dev/null}
     openbox >"$WM_LOG" 2>&1 &
     WM_PID=$!
@@ -62,6 +63,12 @@ wmctrl() {
     command wmctrl "$@"
 }
 
+# Whether the window manager this test started has ended: nothing then frames, activates or
+# closes a window, and every later check would fail for that reason alone.
+wm_gone() {
+    [[ -n ${WM_PID:-} ]] && ! wm_running
+}
+
 # Copies the built game (executable, sound module, Sound/, Help/, translations/) into $2, a
 # folder of its own.
 install_copy() {
@@ -90,21 +97,102 @@ start_game() {
     activate_window "$WID"
 }
 
-# Makes window $1 the active one and the one the helpers below look at (WID, FX, FY).
+# Makes window $1 the active one and the one the helpers below look at (WID, FX, FY): asks the
+# window manager to activate it and waits until it is active and holds the keyboard focus, so
+# that the keys sent next reach it.
 activate_window() {
     WID=$1
     wm_running || fail "activating window $WID: $(wm_gone_reason)"
-    xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || true
-    sleep 0.5
+    # The request's own answer is no measure (it warns about desktops openbox does not keep);
+    # what counts is the window that holds the focus afterwards.
+    xdotool windowactivate "$WID" >/dev/null 2>&1 || true
+    wait_until 10 window_active "$WID" ||
+        fail "window $WID did not get the focus (active: $(xdotool getactivewindow 2>&1)," \
+            "focus: $(xdotool getwindowfocus 2>&1))"
     locate_field
+}
+
+window_active() {
+    [[ $(xdotool getactivewindow 2>/dev/null) == "$1" && $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]
 }
 
 # From the title screen: Space shows the Ready screen, a click on it starts a game.
 play_from_title() {
     xdotool key space
-    wait_until 3 eval '[[ $(white_pixels 160 145 64 30) -gt 10 ]]' || fail "no Ready screen"
+    wait_until 10 ready_shown || fail "no Ready screen"
     click_field 200 300
     expect_pixel 0 0 00E000
+}
+
+# Whether the field shows the Ready banner: white words in the middle of the field that fit in
+# the span "Ready." fills (x 160 to 223), on the banner's darker green. The title's "Platterdash"
+# and the result's words stand in the same rows but reach beyond that span on both sides.
+ready_shown() {
+    field_shot
+    ready_in_field
+}
+
+ready_in_field() {
+    local count left right
+    read -r count left right < <(field_white_span 140 40)
+    ((count > 10 && left >= 160 && right < 224)) && [[ $(field_pixel 0 0) == 00C000 ]]
+}
+
+# Whether the field shows the title: white words in the middle rows reaching beyond the span of
+# "Ready." on both sides, on the banner's darker green, without the result's creature.
+title_shown() {
+    field_shot
+    title_in_field
+}
+
+title_in_field() {
+    local count left right
+    read -r count left right < <(field_white_span 140 40)
+    ((count > 20 && left < 160 && right >= 224)) && [[ $(field_pixel 0 0) == 00C000 ]] &&
+        [[ $(field_count 192 144 192 32 FF00FF) -eq 0 ]]
+}
+
+# Prints the ids of the game's visible windows other than its main window: open menus, boxes
+# and dialogs (Qt names its process on every window it makes).
+game_popups() {
+    xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | grep -vx "$WID" || true
+}
+
+# Whether at least $1 of them are open.
+popups_open() {
+    (($(game_popups | wc -l) >= $1))
+}
+
+# Waits up to 10 s until the field is no longer the picture $1 and two captures in a row agree:
+# the next screen, drawn in full. FIELD is that capture.
+expect_field_change() {
+    CHANGE_FROM=$1 CHANGE_LAST=${SCRATCH:-/tmp}/last-field-$$.png
+    rm -f "$CHANGE_LAST"
+    wait_until 10 field_settled_anew || fail "the field stayed as it was"
+    rm -f "$CHANGE_LAST"
+}
+
+field_settled_anew() {
+    field_shot
+    if field_differs "$CHANGE_FROM" && [[ -f $CHANGE_LAST ]] && ! field_differs "$CHANGE_LAST"; then
+        return 0
+    fi
+    cp "$FIELD" "$CHANGE_LAST"
+    return 1
+}
+
+# Whether $FIELD differs from the picture $1 in any pixel.
+field_differs() {
+    [[ $(compare -metric AE "$FIELD" "$1" null: 2>&1 || true) != 0 ]]
+}
+
+# Prints "count left right" of the near-white pixels in $2 rows of $FIELD from row $1: how many,
+# and the first and last column they stand in (-1 without any).
+field_white_span() {
+    convert "$FIELD" -crop "384x$2+0+$1" +repage -depth 8 txt:- |
+        awk -F'[,:]' '/#[EF][0-9A-F][EF][0-9A-F][EF][0-9A-F]/ {
+                          x = $1 + 0; if (!n || x < l) l = x; if (!n || x > r) r = x; n++ }
+                      END { print n + 0, n ? l : -1, n ? r : -1 }'
 }
 
 # Whether the game has the file $1 mapped (a shared library it loaded, for one).
@@ -149,15 +237,13 @@ pixel() {
         tail -1 | grep -o '#[0-9A-F]\{6\}' | tr -d '#'
 }
 
-# Waits up to 3 s until pixel (x, y) has colour $3.
+# Waits up to 10 s until pixel (x, y) has colour $3.
 expect_pixel() {
-    local got=""
-    for _ in $(seq 30); do
-        got=$(pixel "$1" "$2")
-        [[ "$got" == "$3" ]] && return 0
-        sleep 0.1
-    done
-    fail "pixel ($1,$2) is $got, expected $3"
+    wait_until 10 pixel_is "$@" || fail "pixel ($1,$2) is $(pixel "$1" "$2"), expected $3"
+}
+
+pixel_is() {
+    [[ $(pixel "$1" "$2") == "$3" ]]
 }
 
 # Counts the near-white pixels in a rectangle of the field: x y w h.
@@ -191,6 +277,7 @@ wait_until() {
     local end=$((${EPOCHREALTIME/./} + limit * 1000000))
     while :; do
         "$@" && return 0
+        if wm_gone; then fail "$(wm_gone_reason)"; fi
         ((${EPOCHREALTIME/./} < end)) || return 1
         sleep 0.05
     done
@@ -259,17 +346,26 @@ field_pixel() {
     convert "$FIELD" -crop "1x1+$1+$2" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-F]\{6\}' | tr -d '#'
 }
 
+# The shapes a lone dish takes in a screenshot once the cloth's greens are taken away: one
+# "area width height" line per dish sprite, from the shipped sprite sheet.
+DISH_SHAPES=$(python3 "$(dirname "${BASH_SOURCE[0]}")/dish-shapes.py" \
+    "$(dirname "${BASH_SOURCE[0]}")/../../assets/sprites/Sprites.xpm" \
+    "$(dirname "${BASH_SOURCE[0]}")/../../assets/sprites/Sprites.h")
+
 # Prints "x y" of the centre of each dish in $FIELD that stands alone: a group of touching
-# pixels other than the tablecloth's three greens, at least 26 x 26 and at most 32 x 32 (a dish
-# sprite). A click there takes exactly that dish. Overlapping dishes, forks and marks form
-# groups of other sizes and are left out.
+# pixels other than the tablecloth's three greens with exactly the size and the number of
+# pixels of a dish sprite. A click there takes exactly that dish. Dishes that overlap, even by
+# a pixel, and dishes under a fork or a mark form groups of other shapes and are left out: a
+# click on two dishes lying almost on one another takes both, and scores two.
 find_dishes() {
     convert "$FIELD" -fill black -opaque '#00E000' -opaque '#00C000' -opaque '#00A000' \
         -fill white +opaque black \
         -define connected-components:verbose=true -connected-components 8 null: |
-        awk '/srgb\(255,255,255\)/ {
+        awk -v shapes="$DISH_SHAPES" '
+             BEGIN { n = split(shapes, line, "\n"); for (i = 1; i <= n; i++) dish[line[i]] = 1 }
+             /srgb\(255,255,255\)/ {
                  split($2, g, /[x+]/)
-                 if (g[1] >= 26 && g[1] <= 32 && g[2] >= 26 && g[2] <= 32)
+                 if ((int($4) " " g[1] " " g[2]) in dish)
                      print g[3] + int(g[1] / 2), g[4] + int(g[2] / 2)
              }' | sort -n -k2 -k1
 }
@@ -295,7 +391,13 @@ find_bare_spot() {
 # Whether the field shows the result band: its words in white and the creature on its right.
 result_band() {
     field_shot
-    [[ $(white_pixels 100 148 184 24) -gt 40 && $(field_count 192 144 192 32 FF00FF) -gt 20 ]]
+    [[ $(field_white 100 148 184 24) -gt 40 && $(field_count 192 144 192 32 FF00FF) -gt 20 ]]
+}
+
+# Counts the near-white pixels in a rectangle x y w h of $FIELD.
+field_white() {
+    convert "$FIELD" -crop "$3x$4+$1+$2" -depth 8 txt:- |
+        grep -c -E '#[EF][0-9A-F][EF][0-9A-F][EF][0-9A-F]' || true
 }
 
 # Counts the pixels of colour $5 (RRGGBB) in a rectangle x y w h of $FIELD.

@@ -92,7 +92,7 @@ item() {
 start_wm
 start_game "$work/play"
 expect_pixel 0 0 00C000
-[[ $(white_pixels 140 145 104 30) -gt 20 ]] || fail "no white title text"
+wait_until 10 title_shown || fail "no white title text"
 shot package-title
 class=$(xprop -id "$WID" WM_CLASS | sed 's/.*, "\(.*\)"$/\1/')
 [[ "$class" == Platterdash ]] || fail "window class $class, not Platterdash"

@@ -108,14 +108,13 @@ start_game "$work/game/Platterdash"
 
 expect_pixel 0 0 00C000
 expect_pixel 383 319 00C000
-[[ $(white_pixels 140 145 104 30) -gt 20 ]] || fail "no white title text"
+wait_until 10 title_shown || fail "no white title text"
 shot playthrough-01-title
 nothing_of_sound_mapped || complain "the sound module or libSDL2 is mapped on the title screen"
 status_box status-0
 
 xdotool key space
-wait_until 3 eval '[[ $(white_pixels 160 145 64 30) -gt 10 && $(pixel 0 0) == 00C000 ]]' ||
-    fail "no Ready screen after Space"
+wait_until 10 ready_shown || fail "no Ready screen after Space"
 shot playthrough-02-ready
 
 click_field 200 300
@@ -138,7 +137,7 @@ while ((taken < 3)); do
     else
         ((deals++ < 5)) || fail "no dish standing alone on the table in five games"
         xdotool key F2
-        wait_until 3 eval '[[ $(pixel 0 0) == 00C000 ]]' || fail "no Ready screen after F2"
+        wait_until 10 ready_shown || fail "no Ready screen after F2"
         click_field 200 300
         expect_pixel 0 0 00E000
         taken=0
@@ -179,7 +178,7 @@ menu g o m
 menu g o r
 menu g o p
 menu g o
-sleep 0.3
+wait_until 10 popups_open 2 || fail "no Options menu"
 shot playthrough-07-switches
 xdotool key Escape Escape
 
@@ -204,7 +203,7 @@ status_box status-kept
 
 # Sense Mouse Up is on: pressing starts nothing, releasing starts the game.
 xdotool key space
-wait_until 3 eval '[[ $(white_pixels 160 145 64 30) -gt 10 ]]' || fail "no Ready screen"
+wait_until 10 ready_shown || fail "no Ready screen"
 xdotool mousemove $((FX + 200)) $((FY + 300)) mousedown 1
 sleep 0.5
 [[ $(pixel 0 0) == 00C000 ]] || complain "the press started the game with Sense Mouse Up on"
@@ -219,7 +218,7 @@ expect_window '^Default'
 shot playthrough-10-default
 xdotool key Return
 expect_no_window '^Default'
-wait_until 3 eval '[[ $(white_pixels 100 148 184 24) -gt 40 ]]' ||
+wait_until 10 result_band ||
     complain "the menu did not end the running game"
 shot playthrough-11-after-default
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts and closes the built game again and again in a real window, four ways in turn: Game >
 # Exit from the keyboard; the close box; the close box during a running game; the close box the
-# moment the window exists, while the program may still be starting. Every run must end within
-# 5 s with exit code 0 and leave a freshly written Settings.ini (the teardown ran to its end).
+# moment the window exists, while the program may still be starting. Every run must end by itself
+# (within 15 s) with exit code 0 and leave a freshly written Settings.ini (the teardown ran to its end).
 # Run inside `xvfb-run -a`. Usage: shutdown.sh <build folder> [cycles, default 100]
 source "$(dirname "$0")/lib.sh"
 build=$(cd "$1" && pwd)
@@ -24,9 +24,13 @@ launch() {
 # Waits for the game's window to show and to have the focus; sets WID, FX and FY.
 wait_active() {
     WID=""
-    wait_until 5 eval 'WID=$(window_named "^Platterdash$")' || fail "cycle $cycle: no game window"
-    wait_until 5 eval '[[ "$(xdotool getactivewindow 2>/dev/null)" == "$WID" ]]' ||
-        xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || true
+    wait_until 10 eval 'WID=$(window_named "^Platterdash$")' || fail "cycle $cycle: no game window"
+    # A new window gets the focus from the window manager; asked for once more where it has
+    # not yet, and waited for either way.
+    if ! wait_until 2 window_active "$WID"; then
+        xdotool windowactivate "$WID" >/dev/null 2>&1 || true
+        wait_until 10 window_active "$WID" || fail "cycle $cycle: the window did not get the focus"
+    fi
     local cx cy height
     read -r cx cy < <(client_position)
     height=$(xwininfo -id "$WID" | awk '/Height:/ {print $NF}')
@@ -39,11 +43,12 @@ close_box() {
     wait_until 5 eval 'wmctrl -c Platterdash 2>/dev/null' || fail "cycle $cycle: wmctrl found no window"
 }
 
-# Waits up to 5 s for the game to end; it must end by itself, with exit code 0.
+# Waits up to 15 s for the game to end (a hang, not a slow machine, takes longer); it must end
+# by itself, with exit code 0.
 expect_clean_exit() {
-    if ! wait_until 5 eval '! kill -0 $GAME_PID 2>/dev/null'; then
+    if ! wait_until 15 eval '! kill -0 $GAME_PID 2>/dev/null'; then
         shot "shutdown-hang-$cycle"
-        fail "cycle $cycle (${kinds[$1]}): the game did not end within 5 s (screenshot shutdown-hang-$cycle.png)"
+        fail "cycle $cycle (${kinds[$1]}): the game did not end within 15 s (screenshot shutdown-hang-$cycle.png)"
     fi
     local took=$(((${EPOCHREALTIME/./} - asked) / 1000))
     ((took <= slowest)) || slowest=$took
@@ -75,9 +80,9 @@ for ((cycle = 1; cycle <= cycles; cycle++)); do
     2)
         wait_active
         xdotool key space
-        sleep 0.1
+        wait_until 10 ready_shown || fail "cycle $cycle: no Ready screen"
         click_field 192 200
-        wait_until 5 eval '[[ $(pixel 0 0) == 00E000 ]]' || fail "cycle $cycle: no game started"
+        wait_until 10 pixel_is 0 0 00E000 || fail "cycle $cycle: no game started"
         close_box
         ;;
     3)

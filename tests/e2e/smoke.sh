@@ -13,13 +13,11 @@ start_game "$work/Platterdash"
 # Title: the tablecloth's base green everywhere but the white title in the middle.
 expect_pixel 0 0 00C000
 expect_pixel 383 319 00C000
-[[ $(white_pixels 140 145 104 30) -gt 20 ]] || fail "no white title text"
+wait_until 10 title_shown || fail "no white title text"
 shot smoke-1-title
 
 xdotool key space
-sleep 0.3
-expect_pixel 0 0 00C000
-[[ $(white_pixels 160 145 64 30) -gt 10 ]] || fail "no white Ready text"
+wait_until 10 ready_shown || fail "no white Ready text"
 shot smoke-2-ready
 
 # A click starts the game: the tablecloth's light tile in the corner.
@@ -30,16 +28,12 @@ shot smoke-3-table
 
 # The pointer leaves the field: the result band in light green across the middle.
 xdotool mousemove $((FX + 192)) $((FY - 200))
-for _ in $(seq 30); do
-    [[ $(white_pixels 100 148 184 24) -gt 40 ]] && break
-    sleep 0.1
-done
-[[ $(white_pixels 100 148 184 24) -gt 40 ]] || fail "no result text"
+wait_until 10 result_band || fail "no result text"
 shot smoke-4-result
 
 # Exit through the menu: Game, then E&xit.
 xdotool mousemove $((FX + 20)) $((FY - 10)) click 1
-sleep 0.4
+wait_until 10 popups_open 1 || fail "no Game menu"
 shot smoke-5-menu
 xdotool key x
 expect_exit

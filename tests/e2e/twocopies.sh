@@ -37,7 +37,7 @@ start_both() {
 # Plays a game in the active copy and takes $1 dishes, then moves the pointer off the table.
 score() {
     xdotool key space
-    wait_until 3 eval '[[ $(white_pixels 160 145 64 30) -gt 10 ]]' || fail "no Ready screen"
+    wait_until 10 ready_shown || fail "no Ready screen"
     click_field 200 300
     expect_pixel 0 0 00E000
     local taken=0 dx dy

@@ -124,12 +124,6 @@ field_now() {
     convert "$SHOT" -crop "384x320+$FX+$FY" +repage "$FIELD"
 }
 
-# Counts the near-white pixels in a rectangle x y w h of $FIELD.
-field_white() {
-    convert "$FIELD" -crop "$3x$4+$1+$2" -depth 8 txt:- |
-        grep -c -E '#(F[0-9A-F]|E[0-9A-F])(F[0-9A-F]|E[0-9A-F])(F[0-9A-F]|E[0-9A-F])' || true
-}
-
 # Counts the pixels of colour $1 (RRGGBB) in the whole of $FIELD.
 field_colour_pixels() {
     convert "$FIELD" -fill black +opaque "#$1" -fill white -opaque "#$1" \
@@ -147,9 +141,8 @@ playing() {
 expect_title() {
     FIELD=$work/field.png
     convert "$SHOT" -crop "384x320+$FX+$FY" +repage "$FIELD"
-    local white x y colour corner
-    white=$(field_white 140 145 104 30)
-    [[ $white -gt 20 ]] || fail "no white title text ($white white pixels)"
+    local x y colour corner
+    title_in_field || fail "no white title text"
     for corner in "0 0" "383 0" "0 319" "383 319"; do
         read -r x y <<<"$corner"
         colour=$(field_pixel "$x" "$y")
@@ -158,12 +151,10 @@ expect_title() {
     cp "$FIELD" "$work/title-field.png"
 }
 
-# Takes a screenshot and tells whether it shows the Ready screen: white text in the middle of
-# the plain green field, and not the title's.
+# Takes a screenshot and tells whether it shows the Ready screen (see lib.sh).
 ready_shown() {
     field_now
-    [[ $(field_white 160 145 64 30) -gt 10 && $(field_pixel 0 0) == 00C000 &&
-        $(compare -metric AE "$FIELD" "$work/title-field.png" null: 2>&1 || true) -gt 0 ]]
+    ready_in_field
 }
 
 # Whether the result band shows in $FIELD: white text across the middle, the creature in

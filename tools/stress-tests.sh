@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Runs the real-window tests again and again while busy processes load the cores, to show that
+# they pass every time on a busy machine, and prints "runs: X passed, Y failed" with each
+# failure's message. A run is one pass of ctest over the chosen tests; it fails when any test
+# of it fails.
+#   RUNS    how many runs, one after another (default 20)
+#   LOAD    how many busy processes at normal priority beside them (default: the cores)
+#   TESTS   ctest's -R pattern of the tests to run (default: every real-window test on X11 and
+#           Wayland but the Debian package's, which builds and installs a package)
+#   BUILDS  the build folders whose tests run, in order (default: build, and build-windows
+#           where it has been built, whose real-window tests run under Wine)
+# Usage: tools/stress-tests.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${RUNS:-20}
+load=${LOAD:-$(nproc)}
+linux_tests=${TESTS:-'^(smoke|installed|playthrough|corners|twocopies|languages|accessibility|shutdown|wayland|wayland_sway|wayland_mutter)$'}
+windows_tests='^wine_'
+if [[ -n ${BUILDS:-} ]]; then
+    read -r -a builds <<<"$BUILDS"
+else
+    builds=(build)
+    [[ -f build-windows/CTestTestfile.cmake ]] && builds+=(build-windows)
+fi
+for b in "${builds[@]}"; do
+    [[ -f $b/CTestTestfile.cmake ]] || { echo "stress-tests: $b has no tests (build it first)" >&2; exit 2; }
+done
+
+# The load: busy loops at normal priority, each in a process of its own, ended with this script.
+busy=()
+trap 'kill "${busy[@]}" 2>/dev/null || true' EXIT
+trap 'exit 130' INT TERM HUP
+for _ in $(seq "$load"); do
+    bash -c 'while :; do :; done' &
+    busy+=($!)
+done
+
+log=$(mktemp -d)
+trap 'kill "${busy[@]}" 2>/dev/null || true; rm -rf "$log"' EXIT
+passed=0 failed=0 failures=()
+for run in $(seq "$runs"); do
+    ok=1
+    for b in "${builds[@]}"; do
+        pattern=$linux_tests
+        [[ $b == build-windows ]] && pattern=$windows_tests
+        started=$SECONDS
+        if ! ctest --test-dir "$b" -R "$pattern" --output-on-failure >"$log/run" 2>&1; then
+            ok=0
+            # The failed tests and their FAIL lines.
+            while read -r line; do failures+=("run $run, $b: $line"); done < <(
+                grep -E '\*\*\*(Failed|Timeout)|Exception|^FAIL' "$log/run" || echo "(no message)")
+        fi
+        echo "run $run, $b: $([[ $ok == 1 ]] && echo passed || echo failed) in $((SECONDS - started)) s"
+    done
+    if ((ok)); then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+done
+
+echo "load: $load busy processes on $(nproc) cores"
+for f in "${failures[@]}"; do echo "  $f"; done
+echo "runs: $passed passed, $failed failed"
+((failed == 0))
