@@ -49,7 +49,7 @@ printf '[Settings]\r\nValues=250,0,0,0,0,6,-1,0,0,\r\n\r\n' >"$settings"
 GAME_LOG_NAME=wine-cues.log start_wine_game PULSE_SERVER="unix:$runtime/pulse.socket" \
     PULSE_LATENCY_MSEC=100
 xdotool key space
-wait_until 3 ready_screen || fail "no Ready screen"
+wait_until 3 ready_shown || fail "no Ready screen"
 click_field 200 300
 expect_pixel 0 0 00E000
 

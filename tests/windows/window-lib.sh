@@ -100,7 +100,7 @@ take_a_dish() {
             return 0
         fi
         xdotool key F2
-        wait_until 3 ready_screen || fail "no Ready screen after F2"
+        wait_until 3 ready_shown || fail "no Ready screen after F2"
         click_field 200 300
         expect_pixel 0 0 00E000
     done
@@ -118,21 +118,6 @@ leave_field() {
     else
         xdotool mousemove $((FX + 192)) $((FY + 380))
     fi
-}
-
-# Whether the field shows the Ready screen: "Ready." in white on the still tablecloth, and none of
-# the title's white either side of it ("Platterdash" covers the middle of the same band, and the
-# title's tablecloth is the same green).
-ready_screen() {
-    field_shot
-    [[ $(field_pixel 0 0) == 00C000 && $(field_white 172 148 40 22) -gt 10 &&
-        $(field_white 136 148 30 22) -eq 0 && $(field_white 218 148 30 22) -eq 0 ]]
-}
-
-# Counts the near-white pixels in a rectangle x y w h of $FIELD.
-field_white() {
-    convert "$FIELD" -crop "$3x$4+$1+$2" -depth 8 txt:- |
-        grep -c -E '#(F[0-9A-F]|E[0-9A-F])(F[0-9A-F]|E[0-9A-F])(F[0-9A-F]|E[0-9A-F])' || true
 }
 
 # The visible windows of the game's process: its main window, and each menu while it is open.
