@@ -38,19 +38,15 @@ installer_wait() { "$PLATTERDASH_WINESERVER" -w; }
 installer_user() { id -un; }
 
 # The installer's names, as packaging/windows/installer.nsi writes them, for INSTALLER_MODE.
+# The registry hive an install of INSTALLER_MODE writes to.
+installer_hive() {
+    if [[ $INSTALLER_MODE == machine ]]; then echo HKLM; else echo HKCU; fi
+}
 installer_key() {
-    if [[ $INSTALLER_MODE == machine ]]; then
-        echo 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Platterdash'
-    else
-        echo 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Platterdash'
-    fi
+    echo "$(installer_hive)\Software\Microsoft\Windows\CurrentVersion\Uninstall\Platterdash"
 }
 installer_files_key() {
-    if [[ $INSTALLER_MODE == machine ]]; then
-        echo 'HKLM\Software\Platterdash\Installed files'
-    else
-        echo 'HKCU\Software\Platterdash\Installed files'
-    fi
+    echo "$(installer_hive)\Software\Platterdash\Installed files"
 }
 installer_windows_folder() {
     if [[ $INSTALLER_MODE == machine ]]; then
