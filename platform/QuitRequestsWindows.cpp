@@ -13,9 +13,14 @@ TQuitRequests::TQuitRequests(std::function<void()> onSave, std::function<void()>
                              QObject* parent)
     : QObject(parent), onSave(std::move(onSave)), onQuit(std::move(onQuit)),
       listener(new QObject(this)) {
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, listener, [this](QSessionManager&) {
-        if (this->onSave) this->onSave();
-    });
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, listener,
+            [this](QSessionManager& manager) {
+                if (this->onSave) this->onSave();
+                // Qt stops passing the windows' input on from the query until WM_ENDSESSION,
+                // which a query sent alone never brings: the game would go on deaf to the
+                // player. It asks the player nothing here, so it takes its input back.
+                manager.allowsInteraction();
+            });
     connect(qGuiApp, &QGuiApplication::aboutToQuit, listener, [this] {
         if (this->onQuit) this->onQuit();
     });

@@ -107,6 +107,9 @@ TEST_F(SettingsLocationFormTest, PortableCaseLeavesThePerUserFileAlone) {
             QFile user(UserSettingsFileName());
             ASSERT_TRUE(user.open(QIODevice::ReadOnly));
             EXPECT_EQ(user.readAll(), userBytes);
+            // Where the per-user folder is the system's own (Windows), nothing is left there.
+            user.close();
+            EXPECT_TRUE(user.remove());
         } else {
             EXPECT_FALSE(QFileInfo::exists(UserSettingsFileName()));
             EXPECT_TRUE(QDir(config.path())

@@ -30,7 +30,10 @@ fail() {
 # another display is taken for it) and holds the list of managed windows, which openbox sets
 # last of all as it starts. Its messages go to $WM_LOG.
 start_wm() {
-    WM_LOG=${SCRATCH:-$work}/openbox.log
+    # In the test's scratch folder; a script without one keeps no log.
+    WM_LOG=${SCRATCH:-${work:-}}
+    WM_LOG=${WM_LOG:+$WM_LOG/openbox.log}
+    WM_LOG=${WM_LOG:-/dev/null}
     openbox >"$WM_LOG" 2>&1 &
     WM_PID=$!
     wait_until 30 wm_ready || fail "openbox did not start within 30 s: $(wm_gone_reason)"

@@ -49,4 +49,10 @@ add_test(NAME wine_prefix
 add_test(NAME wine_prefix_removed
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine-prefix.sh remove ${WINE_TEMPLATE})
 set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine_prefix TIMEOUT 120 LABELS windows)
+# The runner leaves the build's files as they were and nothing of Wine in /tmp.
+add_test(NAME wine_runner
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/runner.sh ${TEST_BIN_DIR}
+            ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:core_tests> --gtest_filter=RandomTest.*)
+set_tests_properties(wine_runner PROPERTIES FIXTURES_REQUIRED wine_prefix TIMEOUT 120
+    LABELS windows)
 set_tests_properties(wine_prefix_removed PROPERTIES FIXTURES_CLEANUP wine_prefix LABELS windows)

@@ -34,6 +34,14 @@ wait_until 5 test -s "$recording" || fail "parec records nothing"
 now() {
     echo $(($(stat -c %s "$recording") / 4))
 }
+# Waits until the recording reaches $2 frames past frame $1: a cue asked for at $1 has played
+# out within that time, and find-cues.py looks for it no further.
+recorded_past() {
+    local from=$1 frames=$2
+    wait_until 20 eval '(($(now) >= from + frames))' || fail "the recording stopped at frame $(now)"
+}
+# What find-cues.py looks through after each cue's frame: 1.5 s.
+cue_frames=66150
 
 printf '[Settings]\r\nValues=250,0,0,0,0,6,-1,0,0,\r\n\r\n' >"$settings"
 # A sound server buffer of 100 ms (PulseAudio's client library reads PULSE_LATENCY_MSEC) rides
@@ -41,22 +49,22 @@ printf '[Settings]\r\nValues=250,0,0,0,0,6,-1,0,0,\r\n\r\n' >"$settings"
 GAME_LOG_NAME=wine-cues.log start_wine_game PULSE_SERVER="unix:$runtime/pulse.socket" \
     PULSE_LATENCY_MSEC=100
 xdotool key space
-wait_until 3 eval '[[ $(white_pixels 160 145 64 30) -gt 10 ]]' || fail "no Ready screen"
+wait_until 3 ready_shown || fail "no Ready screen"
 click_field 200 300
 expect_pixel 0 0 00E000
 
 # Each cue plays out before the screen is read again: a screenshot takes a core for a moment,
 # and on a busy machine the player may starve then.
 score=$(now)
-take_a_dish 1.5
+take_a_dish recorded_past "$score" $cue_frames
 field_shot
 read -r mx my < <(find_bare_spot) || fail "no bare table to click"
 miss=$(now)
 click_field "$mx" "$my"
-sleep 1.5
+recorded_past "$miss" $cue_frames
 over=$(now)
 leave_field
-sleep 2
+recorded_past "$over" $cue_frames
 wait_until 5 result_band || fail "no result banner after the pointer left"
 
 sound=$game/Sound

@@ -9,11 +9,16 @@ source "$(dirname "$0")/window-lib.sh"
 begin_wine_test "$1" "$2"
 
 GAME_LOG_NAME=wine-german.log start_wine_game LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
-xdotool key alt+s
-sleep 0.5
+# Presses key $1 and waits until the menu it opens shows.
+open_menu() {
+    local shown
+    shown=$(game_windows)
+    xdotool key "$1"
+    wait_until 5 eval '(($(game_windows) > shown))' || fail "$1 opened no menu"
+}
+open_menu alt+s
 shot wine-german-menu
-xdotool key o
-sleep 0.5
+open_menu o
 shot wine-german-options
 xdotool key g
 expect_window '^Anzahl Gabeln$'

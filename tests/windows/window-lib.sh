@@ -34,7 +34,7 @@ begin_wine_test() {
 
 end_wine_test() {
     local rc=$?
-    wine_end "$prefix"
+    wine_end "$prefix" || rc=1
     [[ -z $GAME_PID ]] || kill -9 "$GAME_PID" 2>/dev/null || true
     [[ -z $WM_PID ]] || kill "$WM_PID" 2>/dev/null || true
     chmod -R u+w "$work" 2>/dev/null || true
@@ -85,8 +85,8 @@ expect_game_exit() {
     GAME_PID=""
 }
 
-# In a game: clicks a dish that stands alone, found on the screen by its colours, and waits
-# until the next step draws the table without it, looking only after $1 seconds (default 0).
+# In a game: clicks a dish that stands alone, found on the screen by its colours, runs the
+# command given (if any), and waits until the next step draws the table without it.
 # Dishes land at random, now and then all touching another: then a new game (F2, a click)
 # deals them again.
 take_a_dish() {
@@ -95,12 +95,12 @@ take_a_dish() {
         field_shot
         if read -r dx dy < <(find_dishes | head -1); then
             click_field "$dx" "$dy"
-            sleep "${1:-0}"
+            [[ $# -eq 0 ]] || "$@"
             wait_until 5 dish_gone "$dx" "$dy" || fail "the dish at ($dx,$dy) is still there"
             return 0
         fi
         xdotool key F2
-        wait_until 3 eval '[[ $(pixel 0 0) == 00C000 ]]' || fail "no Ready screen after F2"
+        wait_until 3 ready_shown || fail "no Ready screen after F2"
         click_field 200 300
         expect_pixel 0 0 00E000
     done
@@ -118,4 +118,29 @@ leave_field() {
     else
         xdotool mousemove $((FX + 192)) $((FY + 380))
     fi
+}
+
+# The visible windows of the game's process: its main window, and each menu while it is open.
+game_windows() {
+    local pid
+    pid=$(xprop -id "$WID" _NET_WM_PID 2>/dev/null | awk '{print $NF}')
+    [[ $pid =~ ^[0-9]+$ ]] || fail "the game's window names no process"
+    xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l
+}
+
+# Picks a menu item from the keyboard: `menu g o p` is Alt+G, then O, then P. Each key that opens
+# a menu waits until it shows, and the last until every menu has closed again, so the command
+# has run (or opened its dialog) when this returns.
+menu() {
+    local shown
+    shown=$(game_windows)
+    xdotool key "alt+$1"
+    shift
+    local key
+    for key in "$@"; do
+        wait_until 5 eval '(($(game_windows) > shown))' || fail "no menu opened before the key $key"
+        shown=$(game_windows)
+        xdotool key "$key"
+    done
+    wait_until 5 eval '(($(game_windows) < shown))' || fail "the menu stayed open after $key"
 }

@@ -18,9 +18,9 @@ expect_pixel 383 319 00C000
 [[ $(white_pixels 140 145 104 30) -gt 20 ]] || fail "no white title text"
 shot wine-01-title
 
+title_shown && ! ready_in_field || fail "the title is not told from the Ready screen"
 xdotool key space
-wait_until 3 eval '[[ $(white_pixels 160 145 64 30) -gt 10 && $(pixel 0 0) == 00C000 ]]' ||
-    fail "no Ready screen after Space"
+wait_until 3 ready_shown || fail "no Ready screen after Space"
 shot wine-02-ready
 
 click_field 200 300

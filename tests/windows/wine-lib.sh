@@ -18,12 +18,19 @@ wine_user_name() {
     "${wine_as_user[@]}" id -un
 }
 
+# The folder beside prefix $1 that Wine's programs take as TMPDIR: Wine keeps its server's socket
+# and lock there (wine-XXXXXX/server-<device>-<inode of the prefix>), which in /tmp would outlive
+# the test. It goes with the test's folder.
+wine_tmp() {
+    echo "$(dirname "$1")/wine-tmp"
+}
+
 # The environment of every Windows program a test runs, after `env -i`: no Mono or Gecko to
 # install, no desktop menu entries written for shortcuts, Wine's own messages kept quiet.
 wine_env() {
     local prefix=$1 home=$2
-    printf '%s\n' PATH=/usr/bin:/bin HOME="$home" WINEPREFIX="$prefix" LANG="${LANG:-C.UTF-8}" \
-        WINEDEBUG="${PLATTERDASH_WINEDEBUG:--all}" \
+    printf '%s\n' PATH=/usr/bin:/bin HOME="$home" WINEPREFIX="$prefix" TMPDIR="$(wine_tmp "$prefix")" \
+        LANG="${LANG:-C.UTF-8}" WINEDEBUG="${PLATTERDASH_WINEDEBUG:--all}" \
         WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 }
 
@@ -39,7 +46,7 @@ wine_hand_over() {
 wine_prefix_template() {
     local dir=$1
     rm -rf "$dir"
-    mkdir -p "$dir/home"
+    mkdir -p "$dir/home" "$(wine_tmp "$dir/prefix")"
     wine_hand_over "$dir"
     local -a env
     mapfile -t env < <(wine_env "$dir/prefix" "$dir/home")
@@ -54,9 +61,10 @@ wine_prefix_template() {
         rm "$link" && mkdir "$link"
     done < <(find "$dir/prefix/drive_c/users/$user" -type l -print0)
     wine_hand_over "$dir/prefix"
+    wine_end "$dir/prefix"
     find "$dir/prefix/drive_c/windows/system32" "$dir/prefix/drive_c/windows/winsxs" -type f \
         -exec chmod a-w {} +
-    rm -rf "$dir/home"
+    rm -rf "$dir/home" "$(wine_tmp "$dir/prefix")"
     [[ -d $dir/prefix/drive_c/users/$user/AppData/Local ]] ||
         { echo "wine: no user folders in the template prefix" >&2; return 1; }
 }
@@ -66,7 +74,7 @@ wine_prefix_template() {
 # test changes (registry, user folders, Program Files) is its own.
 wine_prefix_copy() {
     local template=$1 dest=$2 part
-    mkdir -p "$dest/drive_c/windows"
+    mkdir -p "$dest/drive_c/windows" "$(wine_tmp "$dest")"
     for part in "$template"/* "$template"/.update-timestamp; do
         [[ $(basename "$part") == drive_c ]] || cp -a "$part" "$dest/"
     done
@@ -79,13 +87,21 @@ wine_prefix_copy() {
         *) cp -a "$part" "$dest/drive_c/windows/" ;;
         esac
     done
-    wine_hand_over "$dest"
+    wine_hand_over "$dest" "$(wine_tmp "$dest")"
 }
 
-# Ends every program of prefix $1 and its wineserver, and waits until they are gone.
+# Ends every program of prefix $1 and its wineserver, and waits until they are gone. Fails, saying
+# so, when the server left its folder in /tmp (a program of the test ran without wine_env).
 wine_end() {
     local prefix=$1
     [[ -d $prefix ]] || return 0
-    "${wine_as_user[@]}" env -i WINEPREFIX="$prefix" "$WINESERVER" --kill 2>/dev/null || true
-    "${wine_as_user[@]}" env -i WINEPREFIX="$prefix" "$WINESERVER" --wait 2>/dev/null || true
+    local server
+    server=server-$(stat -c %D "$prefix")-$(printf %x "$(stat -c %i "$prefix")")
+    "${wine_as_user[@]}" env -i WINEPREFIX="$prefix" TMPDIR="$(wine_tmp "$prefix")" \
+        "$WINESERVER" --kill 2>/dev/null || true
+    "${wine_as_user[@]}" env -i WINEPREFIX="$prefix" TMPDIR="$(wine_tmp "$prefix")" \
+        "$WINESERVER" --wait 2>/dev/null || true
+    local left
+    left=$(find /tmp -maxdepth 2 -name "$server" 2>/dev/null)
+    [[ -z $left ]] || { echo "wine: the prefix's server left $left" >&2; return 1; }
 }

@@ -31,18 +31,38 @@ shift
 
 work=$(mktemp -d)
 chmod 755 "$work"
-trap 'wine_end "$work/prefix"; rm -rf "$work"' EXIT
+# A server folder left in /tmp fails the run, whatever the program's code.
+trap 'rc=$?; wine_end "$work/prefix" || rc=1; rm -rf "$work"; exit $rc' EXIT
 wine_prefix_copy "$template/prefix" "$work/prefix"
 
 # The program finds its folder through the path it was started by: the scratch folder, where
-# it may write Settings.ini. Links cost nothing; a copy serves across file systems.
+# it may write Settings.ini. The program, libraries and plugins are hard links (they cost
+# nothing; a copy serves across file systems) and stay the build's: the user may read and run
+# them, and gets the folders, never the files, which a change of owner would take from the
+# build.
 mkdir "$work/bin" "$work/home"
-link() { cp -al "$@" 2>/dev/null || cp -a "$@"; }
-link "$program" "$libraries"/*.dll "$work/bin/"
+# link <file>... <folder>: a file every user can read is linked, any other copied and the copy
+# made readable.
+link() {
+    local folder=${*: -1} file
+    for file in "${@:1:$#-1}"; do
+        if [[ -n $(find "$file" -maxdepth 0 -perm -o+r) ]] && cp -l "$file" "$folder/" 2>/dev/null; then
+            continue
+        fi
+        cp "$file" "$folder/"
+        chmod a+r "$folder/$(basename "$file")"
+    done
+}
+link "$program" "$libraries"/*.dll "$work/bin"
 for plugins in "$libraries"/*/; do
-    [[ -n $(compgen -G "$plugins*.dll") ]] && link "$plugins" "$work/bin/"
+    [[ -n $(compgen -G "$plugins*.dll") ]] || continue
+    mkdir "$work/bin/$(basename "$plugins")"
+    link "$plugins"*.dll "$work/bin/$(basename "$plugins")"
 done
-wine_hand_over "$work/bin" "$work/home"
+wine_hand_over "$work/home"
+if [[ -n $wine_owner ]]; then
+    find "$work/bin" -type d -exec chown "$wine_owner" {} +
+fi
 for folder in "${writes[@]}"; do
     mkdir -p "$folder"
     wine_hand_over "$folder"

@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# The Windows installer under Wine, installing for every user and into folders of one's own: a
+# silent install for every user (/ALLUSERS) into Program Files with the entry under HKLM and the
+# shortcut in every user's Start menu, the game started from it by a player who cannot write its
+# folder keeping its settings in the player's %LOCALAPPDATA%, and a silent uninstall keeping
+# them; a folder for every user outside Program Files (/D=) given Program Files' rights before
+# anything is written; a folder holding a file of the game's names refused with nothing
+# changed, and one holding other files installed into and left with them by the uninstall; and
+# the pages, clicked through with the keyboard, for the player and, chosen on the second page,
+# for every user.
+# Wine grants every access right and keeps no access-control list: it turns one into the Unix
+# modes of the folder and builds one from them when asked. So the rights are read back as Wine
+# shows them, and what Windows would make of them stays unproven here.
+# Run inside `xvfb-run -a`.
+# Usage: installer-machine.sh <template folder> <deploy folder> <setup.exe> <Build.nsh>
+source "$(dirname "$0")/installer-test-lib.sh"
+begin_installer_test "$@"
+probe="Z:$work/winprobe.exe"
+cp "$5" "$work/winprobe.exe"
+wine_hand_over "$work/winprobe.exe"
+
+# --- For every user, silently.
+export INSTALLER_MODE=machine
+installer_install "$setup100" || fail "the silent install for every user failed with code $?"
+folder=$(installer_folder)
+expect_installed "$deploy" "$folder" 1.0.0
+[[ $(installer_shortcut_target) == 'C:\Program Files\Platterdash\Platterdash.exe' ]] ||
+    fail "the shortcut starts $(installer_shortcut_target)"
+! INSTALLER_MODE=user installer_entry DisplayName >/dev/null ||
+    fail "an install for every user wrote the player's own entry"
+[[ $(installer_entry UninstallString) == '"C:\Program Files\Platterdash\Uninstall.exe" /ALLUSERS' ]] ||
+    fail "the entry uninstalls with $(installer_entry UninstallString)"
+
+# The player starts the game from the Start menu; the folder is the administrator's.
+installer_lock_folder
+start_installed_game
+menu g o p
+close_installed_game
+user_file=$(user_settings)
+[[ -f $user_file ]] || fail "no per-user settings file $user_file"
+sed -n 's/^Values=//p' "$user_file" | tr -d '\r' | cut -d, -f7 | grep -qx 0 ||
+    fail "Play Sound off was not saved: $(cat -A "$user_file" | tr '\n' ' ')"
+[[ ! -e $folder/Settings.ini ]] || fail "a Settings.ini appeared in the install folder"
+installer_unlock_folder
+installer_uninstall || fail "the silent uninstall failed"
+[[ -z $(installer_leftovers) ]] || fail "left in the install folder: $(installer_leftovers)"
+[[ ! -e $(installer_shortcut) ]] || fail "the Start-menu shortcut is still there"
+[[ -z $(installer_registry) ]] || fail "the registry still holds: $(installer_registry)"
+[[ -f $user_file ]] || fail "uninstalling removed the player's settings"
+
+# --- For every user, into a folder of one's own: Program Files' rights, before the files.
+games=$prefix/drive_c/Games/Platterdash
+installer_install "$setup100" '/D=C:\Games\Platterdash' || fail "the install into C:\\Games failed with code $?"
+expect_installed "$deploy" "$games" 1.0.0
+# Wine's view of the list the installer set: the user, as the system and the administrators
+# here, may change the folder; no one else may, not even read it (Wine has no group for the
+# users of the machine). Before, the folder was open to everyone (o+rx) as C:\ is.
+acl=$(wine_run "$WINE" "$probe" acl 'C:\Games\Platterdash' | tr -d '\r') || fail "no access list: $acl"
+[[ $acl == 'D:(A;OICI;FA;;;SY)(A;OICI;FA;;;'*')' && $acl != *';WD)'* ]] ||
+    fail "the folder's access list as Wine shows it: $acl"
+[[ $(stat -c %A "$games") == d??????--- ]] || fail "C:\\Games\\Platterdash is $(stat -c %A "$games")"
+installer_uninstall || fail "the uninstall from C:\\Games failed"
+[[ ! -e $games ]] || fail "left in C:\\Games\\Platterdash: $(ls -A "$games")"
+
+# --- Folders that hold files already.
+other=$prefix/drive_c/Other
+mkdir -p "$other"
+printf 'not the game\n' >"$other/Qt6Core.dll"
+printf 'a note\n' >"$other/notes.txt"
+wine_hand_over "$other"
+for mode in user machine; do
+    rc=0
+    INSTALLER_MODE=$mode installer_install "$setup100" '/D=C:\Other' || rc=$?
+    [[ $rc -eq 5 ]] || fail "installing ($mode) over another program's Qt6Core.dll exited with $rc, not 5"
+    [[ $(ls -A "$other" | LC_ALL=C sort | tr '\n' ' ') == "Qt6Core.dll notes.txt " &&
+        $(cat "$other/Qt6Core.dll") == 'not the game' ]] ||
+        fail "the refused install ($mode) changed C:\\Other: $(ls -A "$other")"
+    [[ -z $(INSTALLER_MODE=$mode installer_registry) ]] || fail "the refused install ($mode) wrote an entry"
+done
+rm "$other/Qt6Core.dll"
+# Other files alone: for every user only inside Program Files, for the player anywhere.
+rc=0
+installer_install "$setup100" '/D=C:\Other' || rc=$?
+[[ $rc -eq 5 ]] || fail "installing for every user into a full folder outside Program Files exited with $rc"
+export INSTALLER_MODE=user
+installer_install "$setup100" '/D=C:\Other' || fail "installing beside notes.txt failed with code $?"
+expect_installed "$deploy" "$other" 1.0.0 notes.txt
+installer_uninstall || fail "the uninstall from C:\\Other failed"
+[[ $(ls -A "$other") == notes.txt && $(cat "$other/notes.txt") == 'a note' ]] ||
+    fail "the uninstall did not leave C:\\Other as it found it: $(ls -A "$other")"
+
+# --- The pages, from the keyboard: Next through the welcome and the choice (for the player, or
+# with Alt+E for everyone), Install on the folder's page, Finish. Each key waits for the page it
+# is meant for: the welcome and the last page show the wizard's dark blue picture at the left,
+# the others not; the folder's page is the first picture after the choice that holds still; the
+# last page comes once the entry is written.
+wizard_page() { [[ $(window_pixel "$1" 20 100) == 00006A ]]; }
+window_pixel() {
+    import -window "$1" -crop "1x1+$2+$3" -depth 8 txt:- 2>/dev/null | tail -1 |
+        grep -o '#[0-9A-F]\{6\}' | tr -d '#'
+}
+window_picture() { import -window "$1" rgb:- 2>/dev/null | md5sum; }
+# A picture other than $2 that stays the same for a moment.
+new_still_picture() {
+    local first
+    first=$(window_picture "$1")
+    [[ $first != "$2" ]] || return 1
+    sleep 0.3
+    [[ $(window_picture "$1") == "$first" ]]
+}
+click_through_installer() {
+    local everyone=$1
+    wine_run "$WINE" "$setup100" &
+    local installer=$!
+    # The installer checks the whole of itself first: that takes a few seconds.
+    wait_until 60 window_named '^Platterdash Setup$' >/dev/null || fail "no installer window"
+    local page picture
+    page=$(window_named '^Platterdash Setup$')
+    xdotool windowactivate --sync "$page" >/dev/null 2>&1 || true
+    wait_until 30 wizard_page "$page" || fail "no welcome page"
+    xdotool key --window "$page" Return
+    wait_until 30 eval '! wizard_page "$page"' || fail "no page for the choice of users"
+    if [[ $everyone == everyone ]]; then
+        picture=$(window_picture "$page")
+        xdotool key --window "$page" alt+e
+        wait_until 10 new_still_picture "$page" "$picture" || fail "Alt+E chose nothing"
+    fi
+    picture=$(window_picture "$page")
+    xdotool key --window "$page" Return
+    wait_until 30 new_still_picture "$page" "$picture" || fail "no page for the folder"
+    shot "wine-installer-folder-$everyone"
+    xdotool key --window "$page" Return
+    wait_until 120 eval 'installer_entry DisplayVersion >/dev/null && wizard_page "$page"' ||
+        fail "the installation did not finish"
+    xdotool key --window "$page" Return
+    wait "$installer" || fail "the installer clicked through exited with $?"
+    installer_wait
+}
+
+click_through_installer me
+expect_installed "$deploy" "$(installer_folder)" 1.0.0
+installer_uninstall || fail "the uninstall after the pages failed"
+
+export INSTALLER_MODE=machine
+click_through_installer everyone
+expect_installed "$deploy" "$(installer_folder)" 1.0.0
+installer_uninstall || fail "the uninstall after the pages for every user failed"
+echo "installer-machine: ok"
