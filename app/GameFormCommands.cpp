@@ -145,8 +145,7 @@ void TGameForm::ChooseLanguage() {
         chosenLanguage.value_or(settings.Load().Language), [this](const QString& choice) {
             chosenLanguage = choice;
             UseLanguage(LanguageForSetting(choice));
-            // At once: the windows hear of it before the player
-            // sees the next frame.
+            // At once: the windows hear of it before the player sees the next frame.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         });
 }

@@ -7,8 +7,9 @@
 #   LOAD    how many busy processes at normal priority beside them (default: the cores)
 #   TESTS   ctest's -R pattern of the tests to run (default: every real-window test on X11 and
 #           Wayland but the Debian package's, which builds and installs a package)
-#   BUILDS  the build folders whose tests run, in order (default: build, and build-windows
-#           where it has been built, whose real-window tests run under Wine)
+#   BUILDS  the build folders whose tests run, in order (default: build, then build-windows,
+#           whose real-window tests run under Wine, and build-web, whose page tests run in
+#           headless Chromium, each where it has been built)
 # Usage: tools/stress-tests.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,11 +17,13 @@ runs=${RUNS:-20}
 load=${LOAD:-$(nproc)}
 linux_tests=${TESTS:-'^(smoke|installed|playthrough|corners|twocopies|languages|accessibility|shutdown|wayland|wayland_sway|wayland_mutter)$'}
 windows_tests='^wine_'
+web_tests='^web_'
 if [[ -n ${BUILDS:-} ]]; then
     read -r -a builds <<<"$BUILDS"
 else
     builds=(build)
     [[ -f build-windows/CTestTestfile.cmake ]] && builds+=(build-windows)
+    [[ -f build-web/CTestTestfile.cmake ]] && builds+=(build-web)
 fi
 for b in "${builds[@]}"; do
     [[ -f $b/CTestTestfile.cmake ]] || { echo "stress-tests: $b has no tests (build it first)" >&2; exit 2; }
@@ -41,16 +44,19 @@ passed=0 failed=0 failures=()
 for run in $(seq "$runs"); do
     ok=1
     for b in "${builds[@]}"; do
-        pattern=$linux_tests
-        [[ $b == build-windows ]] && pattern=$windows_tests
-        started=$SECONDS
+        case $b in
+        build-windows) pattern=$windows_tests ;;
+        build-web) pattern=$web_tests ;;
+        *) pattern=$linux_tests ;;
+        esac
+        started=$SECONDS result=passed
         if ! ctest --test-dir "$b" -R "$pattern" --output-on-failure >"$log/run" 2>&1; then
-            ok=0
+            ok=0 result=failed
             # The failed tests and their FAIL lines.
             while read -r line; do failures+=("run $run, $b: $line"); done < <(
                 grep -E '\*\*\*(Failed|Timeout)|Exception|^FAIL' "$log/run" || echo "(no message)")
         fi
-        echo "run $run, $b: $([[ $ok == 1 ]] && echo passed || echo failed) in $((SECONDS - started)) s"
+        echo "run $run, $b: $result in $((SECONDS - started)) s"
     done
     if ((ok)); then passed=$((passed + 1)); else failed=$((failed + 1)); fi
 done
