@@ -156,18 +156,26 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "Copyright (c) 2026 ${PUB
 !define Failed "!insertmacro Failed"
 
 !macro SharedFunctions un
-; Whether the game runs, in this session or, for every user, in any: $0 is 1 or 0.
+; Whether the game runs, in this session or, for every user, in any: $0 is 1 or 0 ($1 and $2
+; change). A mark that exists but may not be opened (ERROR_ACCESS_DENIED: another user's game,
+; whose mark only that user may open) counts as running too.
 Function ${un}GameRuns
     StrCpy $0 0
     ; SYNCHRONIZE: the least access that opens a mutex.
-    System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "Local\${MARK}") p .r1'
+    System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "Local\${MARK}") p .r1 ?e'
+    Pop $2
     ${If} $1 P<> 0
         System::Call 'kernel32::CloseHandle(p r1)'
         StrCpy $0 1
+    ${ElseIf} $2 == 5
+        StrCpy $0 1
     ${EndIf}
-    System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "Global\${MARK}") p .r1'
+    System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "Global\${MARK}") p .r1 ?e'
+    Pop $2
     ${If} $1 P<> 0
         System::Call 'kernel32::CloseHandle(p r1)'
+        StrCpy $0 1
+    ${ElseIf} $2 == 5
         StrCpy $0 1
     ${EndIf}
 FunctionEnd
