@@ -106,7 +106,8 @@ Page custom ModePageShow ModePageLeave
 
 ; The game's languages that NSIS has, English first: the fallback for any other display
 ; language. The installer and the uninstaller each follow the display language of Windows. The
-; pages NSIS provides are translated; this script's own messages are in English.
+; pages NSIS provides are translated, and so are this script's page and the boxes a player
+; meets (installer-strings.nsh); the messages of failed steps are in English.
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "German"
 !insertmacro MUI_LANGUAGE "French"
@@ -121,6 +122,7 @@ Page custom ModePageShow ModePageLeave
 !insertmacro MUI_LANGUAGE "Japanese"
 !insertmacro MUI_LANGUAGE "SimpChinese"
 !insertmacro MUI_LANGUAGE "Arabic"
+!include "${__FILEDIR__}/installer-strings.nsh"
 
 VIProductVersion "${VERSION}.0"
 VIFileVersion "${VERSION}.0"
@@ -190,7 +192,7 @@ Function ${un}WaitUntilGameClosed
             SetErrorLevel ${EXIT_GAME_RUNS}
             Quit
         ${EndIf}
-        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Platterdash is running. Close it, then choose Retry." IDRETRY +3
+        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(GameRunning)" IDRETRY +3
         SetErrorLevel ${EXIT_GAME_RUNS}
         Quit
     ${Loop}
@@ -358,15 +360,15 @@ FunctionEnd
 
 Function ModePageShow
     ${IfThen} $ModeGiven == 1 ${|} Abort ${|}
-    !insertmacro MUI_HEADER_TEXT "Choose Users" "Choose for whom to install Platterdash."
+    !insertmacro MUI_HEADER_TEXT "$(UsersTitle)" "$(UsersSubtitle)"
     nsDialogs::Create 1018
     Pop $0
     ${IfThen} $0 == error ${|} Abort ${|}
-    ${NSD_CreateLabel} 0 0 100% 24u "Install Platterdash for yourself alone, or for everyone who uses this computer."
+    ${NSD_CreateLabel} 0 0 100% 24u "$(UsersText)"
     Pop $0
-    ${NSD_CreateRadioButton} 0 32u 100% 12u "Only for &me (no administrator needed)"
+    ${NSD_CreateRadioButton} 0 32u 100% 12u "$(UsersMe)"
     Pop $ForMe
-    ${NSD_CreateRadioButton} 0 50u 100% 12u "For &everyone who uses this computer (needs an administrator)"
+    ${NSD_CreateRadioButton} 0 50u 100% 12u "$(UsersEveryone)"
     Pop $ForEveryone
     ${If} $AllUsers == 1
         ${NSD_Check} $ForEveryone
@@ -385,7 +387,7 @@ Function ModePageLeave
         ${If} $0 != 0
             ; Declined: the player chooses again.
             StrCpy $AllUsers 0
-            MessageBox MB_OK|MB_ICONEXCLAMATION "Installing for everyone needs administrator rights. Choose Only for me to install without them."
+            MessageBox MB_OK|MB_ICONEXCLAMATION "$(EveryoneDeclined)"
             Abort
         ${EndIf}
     ${Else}
@@ -412,7 +414,7 @@ Function CheckFolder
     StrCpy $0 ""
     !insertmacro FindOwnFiles $0
     ${If} $0 != ""
-        ${Stop} ${EXIT_FOREIGN_FOLDER} "$INSTDIR already holds $0, which Platterdash did not install. Choose an empty folder."
+        ${Stop} ${EXIT_FOREIGN_FOLDER} "$(ForeignFolder)"
     ${EndIf}
     ${If} $AllUsers == 1
         Call InProgramFiles
