@@ -5,6 +5,8 @@
 source "$(dirname "$0")/lib.sh"
 build=$(cd "$1" && pwd)
 prefix=$(mktemp -d)
+# The window library's scratch pictures go there too.
+SCRATCH=$prefix
 GAME_PID="" WM_PID=""
 trap 'kill -9 $GAME_PID 2>/dev/null || true; kill $WM_PID 2>/dev/null || true; rm -rf "$prefix"' EXIT
 

@@ -166,7 +166,7 @@ popups_open() {
 # Waits up to 10 s until the field is no longer the picture $1 and two captures in a row agree:
 # the next screen, drawn in full. FIELD is that capture.
 expect_field_change() {
-    CHANGE_FROM=$1 CHANGE_LAST=${SCRATCH:-/tmp}/last-field-$$.png
+    CHANGE_FROM=$1 CHANGE_LAST=${SCRATCH:?no scratch folder}/last-field-$$.png
     rm -f "$CHANGE_LAST"
     wait_until 10 field_settled_anew || fail "the field stayed as it was"
     rm -f "$CHANGE_LAST"
@@ -329,14 +329,14 @@ clear_clipboard() {
 }
 
 # Saves the play field (384 x 320) as $E2E_SHOTS/<name>.png, or without a name as a scratch file
-# in $SCRATCH (default /tmp). Sets FIELD to the file, which field_pixel, field_count and
-# find_dishes read.
+# in the test's scratch folder $SCRATCH. Sets FIELD to the file, which field_pixel, field_count
+# and find_dishes read.
 FIELD=""
 field_shot() {
     if [[ $# -gt 0 ]]; then
         FIELD=$E2E_SHOTS/$1.png
     else
-        FIELD=${SCRATCH:-/tmp}/field-$$.png
+        FIELD=${SCRATCH:?no scratch folder}/field-$$.png
     fi
     import -window root -crop "384x320+$FX+$FY" +repage "$FIELD"
 }

@@ -36,6 +36,8 @@ deb="$source_dir/$deb"
     fail "package named $(basename "$deb")"
 work=$(mktemp -d)
 chmod 755 "$work"
+# The window library's scratch pictures go there too.
+SCRATCH=$work
 # Lintian leaves scratch files in TMPDIR.
 TMPDIR=$work lintian --fail-on error,warning "$deb" || fail "lintian"
 dpkg-deb -x "$deb" "$work/tree"

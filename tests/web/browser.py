@@ -178,9 +178,12 @@ class Session:
         if os.geteuid() == 0:
             arguments.insert(1, '--no-sandbox')
         self.browser_log = open(self.work / 'chromium.log', 'wb')
+        # Chromium's own scratch folders (org.chromium.Chromium.*) go into the test's folder,
+        # removed with it, not into /tmp.
+        environment = dict(os.environ, TMPDIR=str(self.work))
         self.browser = subprocess.Popen(arguments, stdin=subprocess.DEVNULL,
                                         stdout=self.browser_log, stderr=subprocess.STDOUT,
-                                        start_new_session=True)
+                                        start_new_session=True, env=environment)
         port_file = profile / 'DevToolsActivePort'
         wait_until('the browser to start', lambda: port_file.is_file()
                    and len(port_file.read_text().split('\n')) >= 2, timeout=60)
