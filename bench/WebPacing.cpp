@@ -2,11 +2,13 @@
 // main window's pacing call drives it, each call asking for the moment the next step falls due
 // by the game's step rule (TStepPacer), at Speed 100 and then 10. Prints, for each speed, the
 // mean and spread of the gaps between steps in ms to the browser's console, then "pacing done".
+// The first run starts 3 s after the program.
 // Built for the web only; bench/web-figures.py loads it through the game's page.
 #include "app/GameTimer.h"
 #include "game/StepPacer.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -99,6 +101,9 @@ int main(int argc, char** argv) {
             qApp, [] { current = std::make_unique<TPacingRun>(runs[next++], startNext); },
             Qt::QueuedConnection);
     };
-    startNext();
+    // The runs start once the page has settled, as a game starts after the player has clicked
+    // through the title: in the first second or so the browser still compiles the program in
+    // the background, and a step can wait 1.5 s for it.
+    QTimer::singleShot(std::chrono::seconds(3), startNext);
     return app.exec();
 }
