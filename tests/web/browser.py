@@ -252,6 +252,16 @@ class Session:
             self.devtools.call('Input.dispatchMouseEvent', type=kind, x=x, y=y,
                                button=button, buttons=buttons, clickCount=1)
 
+    def tap(self, x, y):
+        """A finger put down at (x, y) and lifted, on a touch screen (touch_screen first)."""
+        self.devtools.call('Input.dispatchTouchEvent', type='touchStart',
+                           touchPoints=[{'x': x, 'y': y}])
+        self.devtools.call('Input.dispatchTouchEvent', type='touchEnd', touchPoints=[])
+
+    def touch_screen(self):
+        """Makes the page see a touch screen, as on a phone or tablet."""
+        self.devtools.call('Emulation.setTouchEmulationEnabled', enabled=True, maxTouchPoints=1)
+
     def key(self, key, code=None, key_code=None, text=None, modifiers=0):
         """Presses and releases a key: `key` as the DOM names it ('Enter', 'a', 'F4')."""
         base = {'key': key, 'code': code or key, 'modifiers': modifiers}

@@ -176,6 +176,9 @@ class Game:
     def click_field(self, x, y):
         self.session.click(*self.field.page_point(x, y))
 
+    def tap_field(self, x, y):
+        self.session.tap(*self.field.page_point(x, y))
+
     def ready(self, by_click=False):
         if by_click:
             self.click_field(200, 300)
@@ -195,14 +198,17 @@ class Game:
                    lambda: self.field.pixel(self.shot(), 0, 0) == LIGHT_GREEN)
         self.shot('web-03-table')
 
-    def take_dish(self):
-        """Clicks a dish standing alone and waits until it is gone; starts the game again
-        when every dish touches another."""
+    def take_dish(self, by_tap=False):
+        """Clicks (or taps) a dish standing alone and waits until it is gone; starts the game
+        again when every dish touches another."""
         for _ in range(5):
             dishes = self.field.dishes(self.shot())
             if dishes:
                 x, y = dishes[0]
-                self.click_field(x, y)
+                if by_tap:
+                    self.tap_field(x, y)
+                else:
+                    self.click_field(x, y)
                 wait_until(f'the dish at ({x}, {y}) to go',
                            lambda: (x, y) not in self.field.dishes(self.shot()))
                 return
@@ -270,6 +276,30 @@ def test_pointer_leaves(game):
     game.ready()
     game.play()
     game.leave_field()
+
+
+def test_touch(game):
+    """On a touch screen, with the game enlarged (2x in a 1000 x 800 window): a tap leaves the
+    title, a tap on the table starts a game, and a tap on a dish takes it and scores one point;
+    the game goes on once the finger has lifted, until a mouse leaves the window."""
+    game.session.touch_screen()
+    game.start(settings_text(QUIET_TABLE))
+    if game.field.scale < 2:
+        raise Failure(f'the game is shown at {game.field.scale}x: the test needs it enlarged')
+    game.tap_field(200, 300)
+    wait_until('the Ready screen after a tap', lambda: game._ready_shown(game.shot()))
+    game.tap_field(200, 300)
+    wait_until('a running game after a tap',
+               lambda: game.field.pixel(game.shot(), 0, 0) == LIGHT_GREEN)
+    game.shot('web-11-touch-table')
+    game.take_dish(by_tap=True)
+    # A mouse of the same machine ends the game: on the table, then off the game's window.
+    game.session.move(*game.field.page_point(200, 300))
+    game.leave_field()
+    game.hide_page()
+    stored = game.stored_settings()
+    if stored != settings_text('250,0,0,1,0,6,-1,0,0,'):
+        raise Failure(f'after one dish tapped the browser keeps {stored!r}')
 
 
 def open_speed_dialog(game):
@@ -454,8 +484,9 @@ def test_fit(game):
         raise Failure(f'a 1000 x 800 window shows the game at {desktop.scale}x, not 2x')
 
 
-TESTS = {'fit': test_fit, 'play': test_play, 'pointer_leaves': test_pointer_leaves, 'storage': test_storage,
-         'german': test_german, 'value_dialog': test_value_dialog, 'cues': test_cues}
+TESTS = {'fit': test_fit, 'play': test_play, 'pointer_leaves': test_pointer_leaves,
+         'storage': test_storage, 'german': test_german, 'value_dialog': test_value_dialog,
+         'cues': test_cues, 'touch': test_touch}
 
 
 def main():
