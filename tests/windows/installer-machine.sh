@@ -116,7 +116,7 @@ click_through_installer() {
     wait_until 60 window_named '^Platterdash Setup$' >/dev/null || fail "no installer window"
     local page picture
     page=$(window_named '^Platterdash Setup$')
-    xdotool windowactivate --sync "$page" >/dev/null 2>&1 || true
+    timeout 10 xdotool windowactivate --sync "$page" >/dev/null 2>&1 || true
     wait_until 30 wizard_page "$page" || fail "no welcome page"
     xdotool key --window "$page" Return
     wait_until 30 eval '! wizard_page "$page"' || fail "no page for the choice of users"
@@ -133,6 +133,8 @@ click_through_installer() {
     wait_until 120 eval 'installer_entry DisplayVersion >/dev/null && wizard_page "$page"' ||
         fail "the installation did not finish"
     xdotool key --window "$page" Return
+    wait_until 60 eval '! kill -0 "$installer" 2>/dev/null' ||
+        fail "the installer clicked through still runs 60 s after Finish: $(prefix_programs)"
     wait "$installer" || fail "the installer clicked through exited with $?"
     installer_wait
 }

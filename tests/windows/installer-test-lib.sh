@@ -38,7 +38,17 @@ begin_installer_test() {
 }
 
 as_user_wine() { wine_run "$WINE" "$@"; }
-as_user_wineserver() { wine_run "$WINESERVER" "$@"; }
+# Waiting for the prefix's programs to end (-w) is bounded: a program that never ends (a box
+# nobody sees, a hung installer) fails the test at once, naming what still runs.
+as_user_wineserver() {
+    [[ ${1:-} == -w ]] || { wine_run "$WINESERVER" "$@"; return; }
+    timeout 180 "${wine_as_user[@]}" env -i "${wine_environment[@]}" "$WINESERVER" -w ||
+        fail "the prefix's programs did not end within 180 s: $(prefix_programs)"
+}
+# The Windows programs running on the machine, separated by semicolons.
+prefix_programs() {
+    ps -eo args= | grep -i '[.]exe' | tr '\n' ';' || true
+}
 installer_user() { wine_user_name; }
 
 # expect_installed <folder installed from> <install folder> <version> [other files allowed...]
