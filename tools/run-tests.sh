@@ -2,11 +2,11 @@
 # Installs what is missing, builds, and runs every test headless: the unit, window, sound,
 # asset and real-window tests and the build checks on the normal build, then the unit, window
 # and sound tests again on a build with AddressSanitizer and UndefinedBehaviorSanitizer, where
-# any report fails, then the fuzzers; last the game built for Windows, packed as a zip and an
-# installer, and its unit, window and installer tests under Wine; last the game built as a web
-# page with emscripten, played in headless Chromium. Every build here treats a
-# compiler warning as an error, and a test whose tools are missing stops the run instead of
-# being skipped. Says how long each phase took.
+# any report fails, then the fuzzers. Beside all that, at the lowest priority, it builds the game
+# for Windows (packed as a zip and an installer) and as a web page; last it runs their tests side
+# by side: the unit, window and installer tests under Wine, and the page in headless Chromium.
+# Every build here treats a compiler warning as an error, and a test whose tools are missing
+# stops the run instead of being skipped. Says how long each phase took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 begin=$SECONDS mark=$SECONDS
@@ -61,15 +61,33 @@ beside() {
     background+=($!)
 }
 
-# Qt for Windows, built once a machine into the cache outside the clone (about 40 minutes on two
-# cores); at once when it is there already.
-mkdir -p build-windows
-beside tools/windows/build-qt.sh >build-windows/qt.log 2>&1
-qt_build=$!
-# Qt for WebAssembly likewise (about 20 minutes on two cores).
-mkdir -p build-web
-beside tools/web/build-qt.sh >build-web/qt.log 2>&1
-web_qt_build=$!
+# The game for Windows and the game as a web page, each against a Qt of its own built once a
+# machine into the cache outside the clone (Qt for Windows about 40 minutes on two cores, Qt for
+# WebAssembly about 15; at once when there already), then cross-built: for Windows with
+# MinGW-w64, its folder packed as a zip and an installer (tools/windows/package.sh); for the web
+# with Debian's emscripten into the page's folder (tools/web/build.sh). One after the other, in
+# one job: both build the tools of build/ they need, and two builds in one folder at once would
+# collide.
+mkdir -p build-windows build-web
+cross_builds() {
+    local step
+    for step in "Qt for Windows:build-windows/qt.log:tools/windows/build-qt.sh" \
+        "Qt for WebAssembly:build-web/qt.log:tools/web/build-qt.sh" \
+        "the Windows build:build-windows/build.log:tools/windows/package.sh" \
+        "the web build:build-web/build.log:tools/web/build.sh"; do
+        IFS=: read -r name log command <<<"$step"
+        # The Qt builds take no arguments; the game's builds take the configure flags.
+        if [[ $command == */build-qt.sh ]]; then
+            "$command" >"$log" 2>&1 || { echo "$name failed: $log"; return 1; }
+        else
+            "$command" "$@" >"$log" 2>&1 || { echo "$name failed: $log"; return 1; }
+        fi
+    done
+}
+export -f cross_builds
+beside bash -c 'cross_builds "$@"' cross_builds "${strict[@]}" -DPLATTERDASH_REQUIRE_TEST_TOOLS=ON \
+    >build-windows/cross-builds.log 2>&1
+cross_build=$!
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${strict[@]}" \
     -DPLATTERDASH_SANITIZE=ON -DPLATTERDASH_BENCH=OFF >/dev/null
 beside cmake --build build-sanitize --target core_tests app_tests sound_tests nomodule_tests \
@@ -91,23 +109,25 @@ cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 "${strict[@
 tools/fuzz.sh 30
 phase_done "fuzzing"
 
-# The game for Windows: cross-built with MinGW-w64 against the cached Qt, its folder packed as a
-# zip and an installer (tools/windows/package.sh), and every test of build-windows/ run under
-# Wine, each in a prefix of its own: the unit and window tests, the game in a real window and
-# the installer.
-wait "$qt_build" || { tail -40 build-windows/qt.log; exit 1; }
-phase_done "the rest of Qt for Windows"
-tools/windows/package.sh "${strict[@]}" -DPLATTERDASH_REQUIRE_TEST_TOOLS=ON
-phase_done "Windows build and packages"
-ctest --test-dir build-windows --output-on-failure -j "$(nproc)"
-phase_done "Windows tests under Wine"
-
-# The game as a web page: built with Debian's emscripten against the cached Qt, its page folder
-# served on the loopback address and played in headless Chromium, one browser at a time.
-wait "$web_qt_build" || { tail -40 build-web/qt.log; exit 1; }
-phase_done "the rest of Qt for WebAssembly"
-tools/web/build.sh "${strict[@]}" -DPLATTERDASH_REQUIRE_TEST_TOOLS=ON
-phase_done "web build"
-ctest --test-dir build-web --output-on-failure
-phase_done "web page tests in Chromium"
+# The game for Windows and as a web page, once built beside the tests above; then their tests
+# side by side: every test of build-windows/ under Wine, each in a prefix of its own (the unit
+# and window tests, the game in a real window and the installer), and the page's tests in
+# headless Chromium, one browser at a time, which need no display and take little of the time
+# the Windows tests spend waiting on Wine.
+if ! wait "$cross_build"; then
+    cat build-windows/cross-builds.log
+    for log in build-windows/qt.log build-web/qt.log build-windows/build.log build-web/build.log; do
+        grep -q . "$log" 2>/dev/null && { echo "--- $log"; tail -40 "$log"; }
+    done
+    exit 1
+fi
+phase_done "the rest of the Windows and web builds"
+ctest --test-dir build-web --output-on-failure >build-web/tests.log 2>&1 &
+web_tests=$!
+windows_result=0 web_result=0
+ctest --test-dir build-windows --output-on-failure -j "$(nproc)" || windows_result=$?
+wait "$web_tests" || web_result=$?
+cat build-web/tests.log
+phase_done "Windows tests under Wine and web page tests in Chromium, side by side"
+((windows_result == 0 && web_result == 0)) || exit 1
 echo "== all: $((SECONDS - begin)) s"
