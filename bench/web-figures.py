@@ -33,11 +33,10 @@ WINDOW = '384x344'
 
 
 def page_files(deploy):
-    files = [deploy / 'Platterdash.html', deploy / 'Platterdash.js', deploy / 'Platterdash.wasm',
-             deploy / 'Platterdash.svg']
-    for pattern in ('Sound/*.wav', 'translations/*.qm', 'fonts/*', 'Help/*.html'):
-        files += sorted(deploy.glob(pattern))
-    return files
+    """What the page fetches before the game starts: the page, the program, the icon and the
+    pack of the files the program reads."""
+    return [deploy / name for name in ('Platterdash.html', 'Platterdash.js', 'Platterdash.wasm',
+                                       'Platterdash.svg', 'Platterdash.data')]
 
 
 def size(deploy):
