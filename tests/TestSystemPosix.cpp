@@ -3,17 +3,28 @@
 
 #include <QDir>
 
+#include <cstdlib>
 #include <malloc.h>
-#include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// The runtime folder made for this test program, removed when it ends.
+QByteArray ownRuntimeFolder;
+
+void RemoveRuntimeFolder() { QDir(QString::fromLocal8Bit(ownRuntimeFolder)).removeRecursively(); }
+
+} // namespace
 
 void PrepareRuntimeFolder() {
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
-    QByteArray dir =
-        QDir::tempPath().toLocal8Bit() + "/platterdash-runtime-" + QByteArray::number(getuid());
-    mkdir(dir.constData(), 0700);
-    chmod(dir.constData(), 0700);
-    qputenv("XDG_RUNTIME_DIR", dir);
+    // A folder of this program's own (mkdtemp makes it 0700, as a runtime folder must be), so
+    // that nothing of it stays behind in the temporary folder.
+    QByteArray pattern = QDir::tempPath().toLocal8Bit() + "/platterdash-runtime-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) return;
+    ownRuntimeFolder = pattern;
+    std::atexit(RemoveRuntimeFolder);
+    qputenv("XDG_RUNTIME_DIR", ownRuntimeFolder);
 }
 
 size_t HeapBytesInUse() { return mallinfo2().uordblks; }
