@@ -70,19 +70,16 @@ beside() {
 # collide.
 mkdir -p build-windows build-web
 cross_builds() {
-    local step
-    for step in "Qt for Windows:build-windows/qt.log:tools/windows/build-qt.sh" \
-        "Qt for WebAssembly:build-web/qt.log:tools/web/build-qt.sh" \
-        "the Windows build:build-windows/build.log:tools/windows/package.sh" \
-        "the web build:build-web/build.log:tools/web/build.sh"; do
-        IFS=: read -r name log command <<<"$step"
-        # The Qt builds take no arguments; the game's builds take the configure flags.
-        if [[ $command == */build-qt.sh ]]; then
-            "$command" >"$log" 2>&1 || { echo "$name failed: $log"; return 1; }
-        else
-            "$command" "$@" >"$log" 2>&1 || { echo "$name failed: $log"; return 1; }
-        fi
-    done
+    # step <name> <log> <command...>: the command's output in the log, its failure named.
+    step() {
+        local name=$1 log=$2
+        shift 2
+        "$@" >"$log" 2>&1 || { echo "$name failed: $log"; return 1; }
+    }
+    step "Qt for Windows" build-windows/qt.log tools/windows/build-qt.sh &&
+        step "Qt for WebAssembly" build-web/qt.log tools/web/build-qt.sh &&
+        step "the Windows build" build-windows/build.log tools/windows/package.sh "$@" &&
+        step "the web build" build-web/build.log tools/web/build.sh "$@"
 }
 export -f cross_builds
 beside bash -c 'cross_builds "$@"' cross_builds "${strict[@]}" -DPLATTERDASH_REQUIRE_TEST_TOOLS=ON \
