@@ -31,10 +31,6 @@ export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-2G}
 export CCACHE_NOHASHDIR=1
 export CCACHE_BASEDIR=$PWD
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-# Qt Test defines the folders of each test program's CMake file on its command line, for
-# QTEST_MAIN and QFINDTESTDATA, which the tests do not use: left out of the hash, so that a test
-# object from another clone is found (the folders the tests read are on TestSupport.cpp alone).
-export CCACHE_IGNOREOPTIONS='-DQT_TESTCASE_BUILDDIR=* -DQT_TESTCASE_SOURCEDIR=*'
 # The starting value of every build's launcher, tools/package.sh's too.
 export CMAKE_CXX_COMPILER_LAUNCHER=ccache
 strict=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
