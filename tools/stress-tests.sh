@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real-window tests again and again while busy processes load the cores, to show that
 # they pass every time on a busy machine, and prints "runs: X passed, Y failed" with each
-# failure's message. A run is one pass of ctest over the chosen tests; it fails when any test
-# of it fails.
+# failure's message. A run is one pass of ctest over the chosen tests, as many at once as the
+# machine has cores, as the test command runs them; it fails when any test of it fails.
 #   RUNS    how many runs, one after another (default 20)
 #   LOAD    how many busy processes at normal priority beside them (default: the cores)
 #   TESTS   ctest's -R pattern of the tests to run (default: every real-window test on X11 and
@@ -50,7 +50,7 @@ for run in $(seq "$runs"); do
         *) pattern=$linux_tests ;;
         esac
         started=$SECONDS result=passed
-        if ! ctest --test-dir "$b" -R "$pattern" --output-on-failure >"$log/run" 2>&1; then
+        if ! ctest --test-dir "$b" -R "$pattern" -j "$(nproc)" --output-on-failure >"$log/run" 2>&1; then
             ok=0 result=failed
             # The failed tests and their FAIL lines.
             while read -r line; do failures+=("run $run, $b: $line"); done < <(

@@ -6,6 +6,9 @@ set -euo pipefail
 
 E2E_SHOTS=${E2E_SHOTS:-$PWD/e2e-screens}
 mkdir -p "$E2E_SHOTS"
+# The test's name (its script's), which the files it leaves in $E2E_SHOTS begin with: tests run
+# side by side.
+E2E_TEST=${E2E_TEST:-$(basename "$0" .sh)}
 
 # Starts a test: a scratch folder $work (SCRATCH too) with a private runtime folder, removed at
 # exit together with the game and the window manager, whatever happens.
@@ -21,7 +24,7 @@ begin_test() {
 fail() {
     echo "FAIL: $*" >&2
     if wm_gone; then echo "FAIL: $(wm_gone_reason)" >&2; fi
-    shot "failure" || true
+    shot "$E2E_TEST-failure" || true
     exit 1
 }
 
@@ -83,9 +86,9 @@ install_copy() {
 }
 
 # Starts the game at $1 and waits for its window; sets GAME_PID and WID.
-# Its output goes to $GAME_LOG (default $E2E_SHOTS/game.log).
+# Its output goes to $GAME_LOG (default $E2E_SHOTS/<test>-game.log).
 start_game() {
-    SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$1" >"${GAME_LOG:-$E2E_SHOTS/game.log}" 2>&1 &
+    SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$1" >"${GAME_LOG:-$E2E_SHOTS/$E2E_TEST-game.log}" 2>&1 &
     GAME_PID=$!
     WID=""
     for _ in $(seq 100); do
