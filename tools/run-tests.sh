@@ -37,15 +37,6 @@ strict=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 # The package test's build (tools/package.sh) too.
 export PLATTERDASH_WARNINGS_AS_ERRORS=ON
 
-# The Debian package's Release flags: the tests run the game as it ships, and the package test
-# finds its objects in the cache.
-flags=$(tools/release-flags.sh)
-mapfile -t release <<<"$flags"
-cmake -S . -B build -G Ninja "${release[@]}" "${strict[@]}" \
-    -DBUILD_TESTING=ON -DPLATTERDASH_REQUIRE_TEST_TOOLS=ON -DPLATTERDASH_BENCH=OFF >/dev/null
-cmake --build build
-phase_done "build"
-
 # Builds that run beside the tests, at the lowest priority, each in a process group of its own
 # that ends with this script whatever happens: the real-window tests spend most of their time
 # waiting on the screen, and these builds take the cores they leave.
@@ -66,9 +57,13 @@ beside() {
 # WebAssembly about 15; at once when there already), then cross-built: for Windows with
 # MinGW-w64, its folder packed as a zip and an installer (tools/windows/package.sh); for the web
 # with Debian's emscripten into the page's folder (tools/web/build.sh). One after the other, in
-# one job: both build the tools of build/ they need, and two builds in one folder at once would
-# collide.
+# one job, started before the Linux build: on a fresh machine the two Qt builds are the longest
+# work of the run. The game's two builds build the tools of build/ they need, and two builds in
+# one folder at once would collide: they wait until the Linux build has ended (the lock
+# build-windows/.linux-build, which this script holds meanwhile).
 mkdir -p build-windows build-web
+exec {linux_build}>build-windows/.linux-build
+flock "$linux_build"
 cross_builds() {
     # step <name> <log> <command...>: the command's output in the log, its failure named.
     step() {
@@ -78,13 +73,26 @@ cross_builds() {
     }
     step "Qt for Windows" build-windows/qt.log tools/windows/build-qt.sh &&
         step "Qt for WebAssembly" build-web/qt.log tools/web/build-qt.sh &&
+        flock build-windows/.linux-build true &&
         step "the Windows build" build-windows/build.log tools/windows/package.sh "$@" &&
         step "the web build" build-web/build.log tools/web/build.sh "$@"
 }
 export -f cross_builds
+# The job gets no copy of the lock's descriptor: the lock ends with the Linux build.
 beside bash -c 'cross_builds "$@"' cross_builds "${strict[@]}" -DPLATTERDASH_REQUIRE_TEST_TOOLS=ON \
-    >build-windows/cross-builds.log 2>&1
+    >build-windows/cross-builds.log 2>&1 {linux_build}>&-
 cross_build=$!
+
+# The Debian package's Release flags: the tests run the game as it ships, and the package test
+# finds its objects in the cache.
+flags=$(tools/release-flags.sh)
+mapfile -t release <<<"$flags"
+cmake -S . -B build -G Ninja "${release[@]}" "${strict[@]}" \
+    -DBUILD_TESTING=ON -DPLATTERDASH_REQUIRE_TEST_TOOLS=ON -DPLATTERDASH_BENCH=OFF >/dev/null
+cmake --build build
+exec {linux_build}>&-
+phase_done "build"
+
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${strict[@]}" \
     -DPLATTERDASH_SANITIZE=ON -DPLATTERDASH_BENCH=OFF >/dev/null
 beside cmake --build build-sanitize --target core_tests app_tests sound_tests nomodule_tests \
