@@ -268,6 +268,8 @@ expect_exit() {
     kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not end"
     local rc=0
     wait "$GAME_PID" || rc=$?
+    # Its number may now be another process's: nothing kills it at the end.
+    GAME_PID=""
     [[ $rc -eq 0 ]] || fail "exit code $rc"
 }
 
