@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# The test library's window manager: start_wm returns only once openbox manages windows, also
-# when openbox is slow to start (here it waits two seconds first, as on a machine busy with
+# The test library's display and window manager: the display keeps its state when its last
+# client leaves (an X server that resets then turns away a client connecting meanwhile, such as
+# openbox while start_wm polls the screen); start_wm returns only once openbox manages windows,
+# also when openbox is slow to start (here it waits two seconds first, as on a machine busy with
 # builds); and once it has ended, what needs it fails at once and says so.
 # Run inside `xvfb-run -a`. Usage: windowmanager.sh <build folder> (unused)
 source "$(dirname "$0")/lib.sh"
 begin_test
+
+xprop -root -f PLATTERDASH_KEPT 8s -set PLATTERDASH_KEPT yes
+[[ $(xprop -root PLATTERDASH_KEPT) == *'"yes"' ]] ||
+    fail "the X server reset when its last client left (give Xvfb -noreset)"
 
 real=$(command -v openbox)
 mkdir "$work/bin"
