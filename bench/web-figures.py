@@ -30,9 +30,10 @@ import time
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / 'tests' / 'web'))
 from browser import Failure, Session, wait_until  # noqa: E402
-from page_tests import Field  # noqa: E402
+from page_tests import BASE_GREEN, Field  # noqa: E402
 
 WINDOW = '384x344'
+GREEN = bytes(BASE_GREEN)
 
 
 def page_files(deploy):
@@ -98,9 +99,11 @@ def first_frame(session, page):
     session.devtools.call('Page.navigate', url=f'{session.server.origin}/{page}')
     def shown():
         try:
-            return Field.find(session.screenshot())
+            image = session.screenshot()
         except Failure:  # the new page is not attached yet
             return None
+        # Looking for the field takes longer than a screenshot: only once its green shows.
+        return GREEN in image.tobytes() and Field.find(image)
     wait_until('the first frame', shown, 120, every=0.01)
     return time.monotonic() - begin
 
