@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -207,8 +208,11 @@ private:
     TGameTimer timer;
 };
 
-// The help page in the executable's folder: the one in the language in use when there is one,
-// else the English one.
+// The help pages in the executable's folder for `language` ("" for English), best first: its
+// own, then the English one.
+QStringList HelpFileNames(const QString& language);
+// The help page to show: the first of HelpFileNames(LanguageInUse()) that is there, else the
+// English one.
 QString HelpFileName();
 
 // The frame position the settings file keeps for a window whose frame is `frame` now. Where the

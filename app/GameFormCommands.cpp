@@ -9,20 +9,27 @@
 #include "platform/Application.h"
 #include "platform/Convert.h"
 #include "platform/Documents.h"
+#include "platform/Files.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
-QString HelpFileName() {
+QStringList HelpFileNames(const QString& language) {
     const QString folder = TApplication::ExeDir() + QStringLiteral("Help/");
-    const QString language = LanguageInUse();
-    if (!language.isEmpty()) {
-        const QString page = folder + QStringLiteral("index.") + language + QStringLiteral(".html");
+    QStringList pages;
+    if (!language.isEmpty())
+        pages.append(folder + QStringLiteral("index.") + language + QStringLiteral(".html"));
+    pages.append(folder + QStringLiteral("index.html"));
+    return pages;
+}
+
+QString HelpFileName() {
+    const QStringList pages = HelpFileNames(LanguageInUse());
+    for (const QString& page : pages)
         if (QFileInfo(page).isFile()) return page;
-    }
-    return folder + QStringLiteral("index.html");
+    return pages.last();
 }
 
 const TGameForm::TNumberOption TGameForm::ForkCountOption = {
@@ -113,16 +120,19 @@ void TGameForm::ShowHelp() {
 }
 
 void TGameForm::OpenHelp() {
-    // A page that is missing or cannot be read is reported, whoever was to show it.
-    const QString path = HelpFileName();
-    QFile page(path);
-    if (!QFileInfo(path).isFile() || !page.open(QIODevice::ReadOnly)) {
-        TMessageBox::Show(tr("Failed to open help file: %1").arg(path), Application->Title(),
-                          TMessageBox::mbOk + TMessageBox::mbIconWarning);
-        return;
-    }
-    // Where the desktop has no program for the page, the game shows it itself.
-    OpenDocument(path, this, [this] { ShowHelpViewer(); });
+    // A web page fetches the help pages the first time they are asked for.
+    WhenFilesAtHand(HelpFileNames(LanguageInUse()), this, [this] {
+        // A page that is missing or cannot be read is reported, whoever was to show it.
+        const QString path = HelpFileName();
+        QFile page(path);
+        if (!QFileInfo(path).isFile() || !page.open(QIODevice::ReadOnly)) {
+            TMessageBox::Show(tr("Failed to open help file: %1").arg(path), Application->Title(),
+                              TMessageBox::mbOk + TMessageBox::mbIconWarning);
+            return;
+        }
+        // Where the desktop has no program for the page, the game shows it itself.
+        OpenDocument(path, this, [this] { ShowHelpViewer(); });
+    });
 }
 
 void TGameForm::ShowHelpViewer() {
@@ -140,12 +150,24 @@ void TGameForm::ShowAbout() {
 }
 
 void TGameForm::ChooseLanguage() {
-    if (languageDialog == nullptr) languageDialog = new TLanguageDialog(this);
-    languageDialog->ChooseLanguage(
-        chosenLanguage.value_or(settings.Load().Language), [this](const QString& choice) {
-            chosenLanguage = choice;
-            UseLanguage(LanguageForSetting(choice));
-            // At once: the windows hear of it before the player sees the next frame.
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        });
+    // The chooser names each language in its own script, and a language needs its files: a web
+    // page fetches both the first time they are wanted (a desktop has them at once).
+    WhenFilesAtHand(LanguageNameFiles(), this, [this] {
+        if (languageDialog == nullptr) languageDialog = new TLanguageDialog(this);
+        languageDialog->ChooseLanguage(
+            chosenLanguage.value_or(settings.Load().Language), [this](const QString& choice) {
+                chosenLanguage = choice;
+                const QString language = LanguageForSetting(choice);
+                WhenFilesAtHand(LanguageFiles(language) + HelpFileNames(language), this,
+                                [this, choice, language] {
+                                    // A choice made while these files were on their way wins.
+                                    if (chosenLanguage != choice) return;
+                                    UseLanguage(language);
+                                    // At once: the windows hear of it before the player sees
+                                    // the next frame.
+                                    QCoreApplication::sendPostedEvents(nullptr,
+                                                                       QEvent::LanguageChange);
+                                });
+            });
+    });
 }

@@ -2,6 +2,7 @@
 #include "app/Languages.h"
 
 #include "platform/Application.h"
+#include "platform/LanguageFonts.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -115,6 +116,22 @@ bool UseLanguage(const QString& code) {
 }
 
 QString LanguageInUse() { return languageInUse; }
+
+QStringList LanguageFiles(const QString& code) {
+    if (code.isEmpty()) return {};
+    QStringList files = {
+        TranslationsDir() + QStringLiteral("platterdash_") + code + QStringLiteral(".qm"),
+        TranslationsDir() + QStringLiteral("qtbase_") + code + QStringLiteral(".qm")};
+    return files + LanguageFontFiles(QLocale(code));
+}
+
+QStringList LanguageNameFiles() {
+    QStringList files;
+    for (const TLanguage& language : ShippedLanguages())
+        for (const QString& file : LanguageFontFiles(QLocale(language.Code)))
+            if (!files.contains(file)) files.append(file);
+    return files;
+}
 
 QString TranslationsDir() {
     return translationsDir.isEmpty() ? TApplication::ExeDir() + QStringLiteral("translations/")

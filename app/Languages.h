@@ -33,6 +33,14 @@ bool UseLanguage(const QString& code);
 // The language of the game's texts now: "" while they are English.
 QString LanguageInUse();
 
+// The files `code`'s texts need, for WhenFilesAtHand (platform/Files.h) before UseLanguage: the
+// game's and Qt's translations and the faces the program brings for its script; none for
+// English.
+QStringList LanguageFiles(const QString& code);
+// The faces the program brings that the shipped languages' names need, each written in its own
+// script (the language chooser), for WhenFilesAtHand.
+QStringList LanguageNameFiles();
+
 // The folder of the game's translations: translations/ beside the executable unless set.
 QString TranslationsDir();
 void SetTranslationsDir(const QString& folder);

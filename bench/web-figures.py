@@ -2,8 +2,9 @@
 """Figures of the game as a web page, in Debian's headless Chromium (run by hand, never by the
 test command):
 
-  size    what a player downloads: every file the page loads, raw and gzip-compressed (level 6,
-          what web servers use by default, and 9);
+  size    what a player downloads: every file the page may load, raw and gzip-compressed (level
+          6, what web servers use by default, and 9), and what it loads before the first frame
+          in an English browser;
   start   the time from asking the browser for the page to the first screenshot that shows the
           title's field, against BareWindow (bench/BareWindow.cpp) built the same way and loaded
           through the same page; RUNS alternating pairs (default 7), medians and the ratio;
@@ -15,8 +16,10 @@ Build first:
 Usage: bench/web-figures.py [BUILD_WEB_FOLDER]   (ONLY="size start pacing", RUNS=7)
 """
 import gzip
+import json
 import os
 import pathlib
+import re
 import shutil
 import statistics
 import subprocess
@@ -27,35 +30,54 @@ import time
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / 'tests' / 'web'))
 from browser import Failure, Session, wait_until  # noqa: E402
-from page_tests import Field  # noqa: E402
+from page_tests import BASE_GREEN, Field  # noqa: E402
 
 WINDOW = '384x344'
+GREEN = bytes(BASE_GREEN)
 
 
 def page_files(deploy):
-    """What the page fetches before the game starts: the page, the program, the icon and the
-    pack of the files the program reads."""
+    """Every file the page may fetch: the page, the program, the icon and the files the program
+    reads (its cues, translations, fonts and help pages)."""
+    names = ['Platterdash.html', 'Platterdash.js', 'Platterdash.wasm', 'Platterdash.svg']
+    return [deploy / name for name in names] + [
+        path for pattern in ('Sound/*.wav', 'translations/*.qm', 'fonts/*', 'Help/*.html')
+        for path in sorted(deploy.glob(pattern))]
+
+
+def first_files(deploy):
+    """What the page fetches before the program starts in a browser whose language is
+    English: the page, the program, the icon and the files every start needs."""
+    page = (deploy / 'Platterdash.html').read_text(encoding='utf-8')
+    common = json.loads(re.search(r'const common = (.*);', page).group(1))
     return [deploy / name for name in ('Platterdash.html', 'Platterdash.js', 'Platterdash.wasm',
-                                       'Platterdash.svg', 'Platterdash.data')]
+                                       'Platterdash.svg')] + [deploy / path for path in common]
+
+
+def sizes(path):
+    data = path.read_bytes()
+    return [len(data), len(gzip.compress(data, 6)), len(gzip.compress(data, 9))]
 
 
 def size(deploy):
-    rows = []
+    groups = {}
     total = [0, 0, 0]
     for path in page_files(deploy):
-        data = path.read_bytes()
-        row = [len(data), len(gzip.compress(data, 6)), len(gzip.compress(data, 9))]
-        rows.append((path.relative_to(deploy).as_posix(), row))
-        total = [a + b for a, b in zip(total, row)]
-    groups = {}
-    for name, row in rows:
-        group = name.split('/')[0] if '/' in name else name
+        row = sizes(path)
+        name = path.relative_to(deploy).as_posix()
+        group = name.split('/')[0] + '/' if '/' in name else name
         groups[group] = [a + b for a, b in zip(groups.get(group, [0, 0, 0]), row)]
+        total = [a + b for a, b in zip(total, row)]
+    first = [0, 0, 0]
+    for path in first_files(deploy):
+        first = [a + b for a, b in zip(first, sizes(path))]
     print('Download: bytes raw, gzip -6, gzip -9')
     for group, row in groups.items():
         print(f'  {group:22} {row[0]:>10,} {row[1]:>10,} {row[2]:>10,}')
     print(f'  {"all":22} {total[0]:>10,} {total[1]:>10,} {total[2]:>10,}'
           f'   ({total[1] / 1e6:.2f} MB compressed)')
+    print(f'  {"before the first frame":22} {first[0]:>10,} {first[1]:>10,} {first[2]:>10,}'
+          f'   ({first[1] / 1e6:.2f} MB compressed; an English browser)')
 
 
 def program_page(build, program, work):
@@ -77,9 +99,11 @@ def first_frame(session, page):
     session.devtools.call('Page.navigate', url=f'{session.server.origin}/{page}')
     def shown():
         try:
-            return Field.find(session.screenshot())
+            image = session.screenshot()
         except Failure:  # the new page is not attached yet
             return None
+        # Looking for the field takes longer than a screenshot: only once its green shows.
+        return GREEN in image.tobytes() and Field.find(image)
     wait_until('the first frame', shown, 120, every=0.01)
     return time.monotonic() - begin
 

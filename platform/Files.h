@@ -2,10 +2,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+class QObject;
 
 // Reads the whole of a regular file of at most `maxBytes` bytes into `out` and returns true.
 // Anything else returns false and leaves `out` empty: a missing or unreadable file, a FIFO, a
@@ -21,3 +24,12 @@ bool ReadRegularFile(const QString& path, size_t maxBytes, std::vector<uint8_t>&
 // keeps what was there; one that grows is cut at `size`. On a failure `out` is left empty.
 bool ReadWhole(size_t size, const std::function<int64_t(uint8_t*, size_t)>& read,
                std::vector<uint8_t>& out);
+
+// Calls `ready` once the files at `paths` (absolute, below the executable's folder) can be read,
+// or could not be brought in. On a desktop they lie beside the executable, and `ready` runs at
+// once, before the call returns (FilesPosix.cpp, FilesWindows.cpp). A web page starts with only
+// the files its first frame needs and fetches any other from its server the first time it is
+// wanted (FilesWeb.cpp): `ready` runs at once when every file is in the page's memory already,
+// else once those missing have arrived or failed to, and never once `context` is gone. A font
+// file that arrives is added to the application's fonts before `ready` runs.
+void WhenFilesAtHand(const QStringList& paths, QObject* context, std::function<void()> ready);

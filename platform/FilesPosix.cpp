@@ -28,3 +28,8 @@ bool ReadRegularFile(const QString& path, size_t maxBytes, std::vector<uint8_t>&
     ::close(fd);
     return ok;
 }
+
+// The files lie beside the executable from the start.
+void WhenFilesAtHand(const QStringList&, QObject*, std::function<void()> ready) {
+    if (ready) ready();
+}

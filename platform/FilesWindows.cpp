@@ -26,3 +26,8 @@ bool ReadRegularFile(const QString& path, size_t maxBytes, std::vector<uint8_t>&
     ::_close(fd);
     return ok;
 }
+
+// The files lie beside the executable from the start.
+void WhenFilesAtHand(const QStringList&, QObject*, std::function<void()> ready) {
+    if (ready) ready();
+}

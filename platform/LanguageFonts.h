@@ -11,5 +11,11 @@
 // other language can come out in Japanese forms. Empty for every language that does not write Han
 // characters, so that its text is drawn as it always was. Families may be named that are not
 // installed; a font built from the list passes over them. One file a system implements it
-// (LanguageFontsPosix.cpp, LanguageFontsWindows.cpp): the faces each system has.
+// (LanguageFontsPosix.cpp, LanguageFontsWindows.cpp, LanguageFontsWeb.cpp): the faces each
+// system has.
 QStringList LanguageFontFamilies(const QLocale& language);
+
+// The font files (absolute paths) of the faces above that the program brings itself, for
+// WhenFilesAtHand (Files.h) before `language`'s texts are drawn: in a web page, the faces that
+// come with the page; none on a desktop, whose faces are installed.
+QStringList LanguageFontFiles(const QLocale& language);

@@ -26,3 +26,5 @@ QStringList LanguageFontFamilies(const QLocale& language) {
     default: return {};
     }
 }
+
+QStringList LanguageFontFiles(const QLocale&) { return {}; }

@@ -15,3 +15,5 @@ QStringList LanguageFontFamilies(const QLocale& language) {
     default: return {};
     }
 }
+
+QStringList LanguageFontFiles(const QLocale&) { return {}; }

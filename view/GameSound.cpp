@@ -11,7 +11,13 @@ const char* const SoundFileNames[SoundCueCount] = {"Score.wav", "Miss.wav", "Gam
 
 QString SoundDir() { return TApplication::ExeDir() + QStringLiteral("Sound/"); }
 
-TGameSound::TGameSound(const QString& folder) { Load(folder); }
+TGameSound::TGameSound(const QString& folder) {
+    // A web page fetches the cue files once the program runs: they are read when they are there,
+    // and until then a cue only stops what plays.
+    QStringList paths;
+    for (const char* name : SoundFileNames) paths.append(folder + QLatin1String(name));
+    WhenFilesAtHand(paths, &FFilesContext, [this, folder] { Load(folder); });
+}
 
 TGameSound::~TGameSound() { Unload(); }
 

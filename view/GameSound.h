@@ -1,6 +1,7 @@
 // The three sound cues, read once from wave files into memory and played from there.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -25,7 +26,8 @@ constexpr uint32_t DeviceQuietMs = 500;
 
 class TGameSound {
 public:
-    // Reads the three cue files from `folder` (ending in '/').
+    // Reads the three cue files from `folder` (ending in '/'): at once, or in a web page once
+    // they have come from its server.
     explicit TGameSound(const QString& folder = SoundDir());
     virtual ~TGameSound();
     TGameSound(const TGameSound&) = delete;
@@ -50,12 +52,17 @@ public:
     bool Enabled = true;
     // The whole content of each cue's file; empty when the file was missing, empty, unreadable,
     // not a regular file or larger than MaxCueFileBytes.
-    // Read once, when the sound is built; the player decodes and copies a cue as it starts it.
+    // Read once, when the sound is built (in a web page, when the files come); the player decodes
+    // and copies a cue as it starts it.
     std::vector<uint8_t> Buffers[SoundCueCount];
 
 private:
     void Load(const QString& folder);
     void Unload();
+
+    // Where the cue files are still on their way (platform/Files.h): the reading waits on it,
+    // and goes with the sound.
+    QObject FFilesContext;
 };
 
 extern TGameSound* GameSound;

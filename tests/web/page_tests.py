@@ -5,7 +5,7 @@ its own on a fresh profile, and ends by checking that the browser's console show
 and the page threw nothing, from the first byte to the last.
 
 Usage: page_tests.py TEST DEPLOY_FOLDER SCREENS_FOLDER
-Tests: fit, play, pointer_leaves, storage, german, value_dialog, cues.
+Tests: fit, play, pointer_leaves, storage, german, value_dialog, cues, touch, language_late.
 """
 import pathlib
 import sys
@@ -405,6 +405,72 @@ def test_german(game):
         raise Failure(f'the help page opened is {opened[0]}, not the German one')
 
 
+PAGE_BACKGROUND = (31, 42, 31)
+
+
+def menu_bar(game, image):
+    """The captions of the game's menu bar as shown: its first 22 game pixels down from the top
+    of the game's window (which stands right above the field; the bar is taller in some
+    languages), as a list of colours."""
+    field = game.field
+    top = field.top
+    while top > 0 and image.getpixel((field.left + 1, top - 1)) != PAGE_BACKGROUND:
+        top -= 1
+    return [image.getpixel((field.left + x, top + y))
+            for y in range(22 * field.scale) for x in range(384 * field.scale)]
+
+
+def test_language_late(game):
+    """A language chosen in the game, whose files the page fetches only then (an English
+    browser starts without them), is shown once they arrive, as a start in it shows it; while
+    they are on their way the game goes on in English."""
+    session = game.session
+    devtools = session.devtools
+    game.start()
+    english = menu_bar(game, game.shot())
+    requested = lambda: [e['request']['url'] for e in devtools.events_named(
+        'Network.requestWillBeSent')]
+    if any('platterdash_ja' in url for url in requested()):
+        raise Failure('an English browser fetched the Japanese translation before it was chosen')
+    # Help > Language...: the chooser, with every language's name in its own script.
+    before = game.shot()
+    session.key('h', code='KeyH', key_code=72, modifiers=1)
+    session.key('l', code='KeyL', key_code=76)
+    field = game.field
+    wait_until('the language chooser', lambda: sum(
+        field.pixel(image, x, y) != field.pixel(before, x, y)
+        for image in [game.shot()] for y in range(100, 220, 4) for x in range(100, 284, 4)) > 200)
+    game.shot('web-12-language-chooser')
+    # The translation is held on its way until the game has been seen going on without it.
+    devtools.call('Fetch.enable', patterns=[{'urlPattern': '*platterdash_ja.qm'}])
+    # The rows: the system's language, English, then the shipped ones; Japanese is third from
+    # the end.
+    for key, code in (('End', 'End'), ('ArrowUp', 'ArrowUp'), ('ArrowUp', 'ArrowUp')):
+        session.key(key, code=code, key_code={'End': 35, 'ArrowUp': 38}[key])
+    game.key('Enter')
+    paused = wait_until('the Japanese translation to be asked for',
+                        lambda: devtools.events_named('Fetch.requestPaused'))
+    wait_dialog_closed(game, before)
+    game.ready()
+    if menu_bar(game, game.shot()) != english:
+        raise Failure('the menu bar changed before the translation came')
+    devtools.call('Fetch.continueRequest', requestId=paused[0]['requestId'])
+    devtools.call('Fetch.disable')
+
+    def settled():
+        first, second = menu_bar(game, game.shot()), menu_bar(game, game.shot())
+        return first == second and first != english and first
+    late = wait_until('the menu bar in Japanese', settled)
+    game.shot('web-13-language-late')
+    # A start in Japanese, as the stored choice asks: the page fetches its files first.
+    session.reload()
+    game.field = wait_until('the title screen in Japanese', lambda: Field.find(game.shot()), 120)
+    started = wait_until('the menu bar in Japanese at the start', settled)
+    game.shot('web-14-language-start')
+    if started != late:
+        raise Failure('the language chosen late is drawn otherwise than at a start in it')
+
+
 def wave_frames(path):
     with wave.open(str(path)) as cue:
         return cue.getnframes(), cue.getframerate()
@@ -486,7 +552,7 @@ def test_fit(game):
 
 TESTS = {'fit': test_fit, 'play': test_play, 'pointer_leaves': test_pointer_leaves,
          'storage': test_storage, 'german': test_german, 'value_dialog': test_value_dialog,
-         'cues': test_cues, 'touch': test_touch}
+         'cues': test_cues, 'touch': test_touch, 'language_late': test_language_late}
 
 
 def main():
