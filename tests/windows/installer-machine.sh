@@ -94,45 +94,78 @@ installer_uninstall || fail "the uninstall from C:\\Other failed"
 # is meant for: the welcome and the last page show the wizard's dark blue picture at the left,
 # the others not; the folder's page is the first picture after the choice that holds still; the
 # last page comes once the entry is written.
-wizard_page() { [[ $(window_pixel "$1" 20 100) == 00006A ]]; }
-window_pixel() {
-    import -window "$1" -crop "1x1+$2+$3" -depth 8 txt:- 2>/dev/null | tail -1 |
+# Every step finds the wizard's window afresh by its title, never by an id kept from a step
+# before: the X window Wine shows the wizard in can be replaced while it runs (twice in seven
+# runs the window found a moment before was gone when the next key was sent, BadWindow).
+wizard() { window_named '^Platterdash Setup$'; }
+# The wizard's picture, or a failure when no such window shows.
+wizard_picture() {
+    local id
+    id=$(wizard) || return 1
+    import -window "$id" rgb:- 2>/dev/null | md5sum
+}
+wizard_pixel() {
+    local id
+    id=$(wizard) || return 1
+    import -window "$id" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | tail -1 |
         grep -o '#[0-9A-F]\{6\}' | tr -d '#'
 }
-window_picture() { import -window "$1" rgb:- 2>/dev/null | md5sum; }
-# A picture other than $2 that stays the same for a moment.
+picture_page() { [[ $(wizard_pixel 20 100) == 00006A ]]; }
+other_page() {
+    local pixel
+    pixel=$(wizard_pixel 20 100) || return 1
+    [[ -n $pixel && $pixel != 00006A ]]
+}
+# The wizard's picture now, waiting while no window shows it.
+current_picture() {
+    local picture
+    wait_until 10 eval 'picture=$(wizard_picture)' || fail "no installer window to look at"
+    echo "$picture"
+}
+# A picture other than $1 that stays the same for a moment.
 new_still_picture() {
     local first
-    first=$(window_picture "$1")
-    [[ $first != "$2" ]] || return 1
+    first=$(wizard_picture) || return 1
+    [[ $first != "$1" ]] || return 1
     sleep 0.3
-    [[ $(window_picture "$1") == "$first" ]]
+    [[ $(wizard_picture) == "$first" ]]
+}
+# Sends the key $1 to the wizard's window. When the window found is gone before the key reaches
+# it (BadWindow: nothing was sent), the key goes to the window that shows the wizard now.
+press() {
+    local id end=$((SECONDS + 10))
+    while :; do
+        wait_until 10 wizard >/dev/null || fail "no installer window to press $1 in"
+        id=$(wizard)
+        xdotool key --window "$id" "$1" 2>"$work/press.log" && return 0
+        grep -q BadWindow "$work/press.log" || fail "pressing $1: $(cat "$work/press.log")"
+        ((SECONDS < end)) || fail "the installer's window went on changing; $1 was not sent"
+    done
 }
 click_through_installer() {
     local everyone=$1
     wine_run "$WINE" "$setup100" &
     local installer=$!
     # The installer checks the whole of itself first: that takes a few seconds.
-    wait_until 60 window_named '^Platterdash Setup$' >/dev/null || fail "no installer window"
-    local page picture
-    page=$(window_named '^Platterdash Setup$')
-    timeout 10 xdotool windowactivate --sync "$page" >/dev/null 2>&1 || true
-    wait_until 30 wizard_page "$page" || fail "no welcome page"
-    xdotool key --window "$page" Return
-    wait_until 30 eval '! wizard_page "$page"' || fail "no page for the choice of users"
+    wait_until 60 wizard >/dev/null || fail "no installer window"
+    timeout 10 xdotool windowactivate --sync "$(wizard)" >/dev/null 2>&1 || true
+    wait_until 30 picture_page || fail "no welcome page"
+    press Return
+    wait_until 30 other_page || fail "no page for the choice of users"
+    local picture
     if [[ $everyone == everyone ]]; then
-        picture=$(window_picture "$page")
-        xdotool key --window "$page" alt+e
-        wait_until 10 new_still_picture "$page" "$picture" || fail "Alt+E chose nothing"
+        picture=$(current_picture)
+        press alt+e
+        wait_until 10 new_still_picture "$picture" || fail "Alt+E chose nothing"
     fi
-    picture=$(window_picture "$page")
-    xdotool key --window "$page" Return
-    wait_until 30 new_still_picture "$page" "$picture" || fail "no page for the folder"
+    picture=$(current_picture)
+    press Return
+    wait_until 30 new_still_picture "$picture" || fail "no page for the folder"
     shot "wine-installer-folder-$everyone"
-    xdotool key --window "$page" Return
-    wait_until 120 eval 'installer_entry DisplayVersion >/dev/null && wizard_page "$page"' ||
+    press Return
+    wait_until 120 eval 'installer_entry DisplayVersion >/dev/null && picture_page' ||
         fail "the installation did not finish"
-    xdotool key --window "$page" Return
+    press Return
     wait_until 60 eval '! kill -0 "$installer" 2>/dev/null' ||
         fail "the installer clicked through still runs 60 s after Finish: $(prefix_programs)"
     wait "$installer" || fail "the installer clicked through exited with $?"
