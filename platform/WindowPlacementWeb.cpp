@@ -1,9 +1,10 @@
 // Placing windows in a web page. Qt's WebAssembly platform shows a program's main window full
-// screen, the screen being the page's canvas: the page is told the window's fixed size, and
-// fits the canvas to it, in the middle of the browser's window. Any other window without an
-// owner (a box with no window above it) would stand at the canvas's top left corner: it is
-// centred instead, frame included, when first shown and when the canvas changes size. Windows
-// with an owner (the dialogs) stand where Qt puts them, over their owner.
+// screen, the screen being the page's canvas: the page is told the window's fixed size when it
+// is first shown and whenever that changes, and fits the canvas to it, in the middle of the
+// browser's window. Any other window without an owner (a box with no window above it) would
+// stand at the canvas's top left corner: it is centred instead, frame included, when first
+// shown and when the canvas changes size. Windows with an owner (the dialogs) stand where Qt
+// puts them, over their owner.
 #include "platform/WindowPlacement.h"
 
 #include <QGuiApplication>
@@ -34,6 +35,12 @@ void Centre(QWindow* window) {
     window->setFramePosition(corner);
 }
 
+// The page fits the canvas to a window of a size of its own; it ignores a size it already has.
+void TellFixedSize(const QWindow* window) {
+    if (window->minimumSize() == window->maximumSize())
+        platterdash_tell_window_size(window->minimumWidth(), window->minimumHeight());
+}
+
 class TPlacer : public QObject {
 public:
     explicit TPlacer(QObject* parent) : QObject(parent) {}
@@ -48,9 +55,13 @@ protected:
         placed.append(window);
         connect(window, &QObject::destroyed, this, [this, window] { placed.removeAll(window); });
         if (window->windowStates().testFlag(Qt::WindowFullScreen)) {
-            // The canvas takes the window's size, when it has one of its own.
-            if (window->minimumSize() == window->maximumSize())
-                platterdash_tell_window_size(window->minimumWidth(), window->minimumHeight());
+            // The canvas takes the window's size, and again whenever that size changes (a
+            // language whose menu bar is taller makes the window taller). A widget's window
+            // takes its fixed size without the minimum and maximum size signals, then is
+            // resized to it: the new size is told on that.
+            TellFixedSize(window);
+            connect(window, &QWindow::widthChanged, this, [window] { TellFixedSize(window); });
+            connect(window, &QWindow::heightChanged, this, [window] { TellFixedSize(window); });
             return false;
         }
         Centre(window);

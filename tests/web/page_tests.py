@@ -408,11 +408,10 @@ def test_german(game):
 PAGE_BACKGROUND = (31, 42, 31)
 
 
-def menu_bar(game, image):
+def menu_bar(field, image):
     """The captions of the game's menu bar as shown: its first 22 game pixels down from the top
     of the game's window (which stands right above the field; the bar is taller in some
     languages), as a list of colours."""
-    field = game.field
     top = field.top
     while top > 0 and image.getpixel((field.left + 1, top - 1)) != PAGE_BACKGROUND:
         top -= 1
@@ -423,11 +422,19 @@ def menu_bar(game, image):
 def test_language_late(game):
     """A language chosen in the game, whose files the page fetches only then (an English
     browser starts without them), is shown once they arrive, as a start in it shows it; while
-    they are on their way the game goes on in English."""
+    they are on their way the game goes on in English. Japanese has a taller menu bar: the
+    page fits the canvas and its scale to the taller window, and the whole field stays in view,
+    where a start in Japanese puts it."""
     session = game.session
     devtools = session.devtools
+    # One device pixel taller than the English window at 2x (384 x 344 game pixels): the
+    # Japanese window fits at 1x only, and the page has to choose its scale again.
+    devtools.call('Emulation.setDeviceMetricsOverride', width=1000, height=2 * 344 + 1,
+                  deviceScaleFactor=1, mobile=False)
     game.start()
-    english = menu_bar(game, game.shot())
+    if game.field.scale != 2:
+        raise Failure(f'the English game is shown at {game.field.scale}x, not 2x')
+    english = menu_bar(game.field, game.shot())
     requested = lambda: [e['request']['url'] for e in devtools.events_named(
         'Network.requestWillBeSent')]
     if any('platterdash_ja' in url for url in requested()):
@@ -452,23 +459,40 @@ def test_language_late(game):
                         lambda: devtools.events_named('Fetch.requestPaused'))
     wait_dialog_closed(game, before)
     game.ready()
-    if menu_bar(game, game.shot()) != english:
+    if menu_bar(game.field, game.shot()) != english:
         raise Failure('the menu bar changed before the translation came')
     devtools.call('Fetch.continueRequest', requestId=paused[0]['requestId'])
     devtools.call('Fetch.disable')
 
     def settled():
-        first, second = menu_bar(game, game.shot()), menu_bar(game, game.shot())
-        return first == second and first != english and first
-    late = wait_until('the menu bar in Japanese', settled)
+        """The menu bar, in another language than English, and the place of the whole field
+        below it (none of it cut off), the same in two screenshots in a row."""
+        seen = []
+        for image in (game.shot(), game.shot()):
+            field = Field.find(image)
+            if not field:
+                return None
+            seen.append((menu_bar(field, image), (field.left, field.top, field.scale)))
+        return seen[0] == seen[1] and seen[0][0] != english and seen[0]
+
+    def wait_settled(what):
+        Field.last_mismatch = None
+        try:
+            return wait_until(what, settled)
+        except Failure as failure:
+            raise Failure(f'{failure} (the green seen last: {Field.last_mismatch})') from None
+    late_bar, late_place = wait_settled('the menu bar in Japanese over the whole field')
     game.shot('web-13-language-late')
     # A start in Japanese, as the stored choice asks: the page fetches its files first.
     session.reload()
     game.field = wait_until('the title screen in Japanese', lambda: Field.find(game.shot()), 120)
-    started = wait_until('the menu bar in Japanese at the start', settled)
+    started_bar, started_place = wait_settled('the menu bar in Japanese at the start')
     game.shot('web-14-language-start')
-    if started != late:
+    if started_bar != late_bar:
         raise Failure('the language chosen late is drawn otherwise than at a start in it')
+    if started_place != late_place:
+        raise Failure(f'the field (left, top, scale) stands at {late_place} once the language '
+                      f'is chosen, at {started_place} at a start in it')
 
 
 def wave_frames(path):
