@@ -96,8 +96,9 @@ installer_uninstall || fail "the uninstall from C:\\Other failed"
 # last page comes once the entry is written.
 # Every step finds the wizard's window afresh by its title, never by an id kept from a step
 # before: the X window Wine shows the wizard in can be replaced while it runs (twice in seven
-# runs the window found a moment before was gone when the next key was sent, BadWindow).
-wizard() { window_named '^Platterdash Setup$'; }
+# runs the window found a moment before was gone when the next key was sent, BadWindow). Its
+# title is "Platterdash Setup", with a space after it on the pages of NSIS's own interface.
+wizard() { window_named '^Platterdash Setup *$'; }
 # The wizard's picture, or a failure when no such window shows.
 wizard_picture() {
     local id
