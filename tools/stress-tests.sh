@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs the real-window tests again and again while busy processes load the cores, to show that
 # they pass every time on a busy machine, and prints "runs: X passed, Y failed" with each
-# failure's message. A run is one pass of ctest over the chosen tests, as many at once as the
-# machine has cores, as the test command runs them; it fails when any test of it fails.
+# failure's message, as it happens and again at the end. A failed run's whole output and failure
+# screenshots are kept in <build>/Testing/stress/run-N. A run is one pass of ctest over the
+# chosen tests, as many at once as the machine has cores, as the test command runs them; it fails
+# when any test of it fails.
 #   RUNS    how many runs, one after another (default 20)
 #   LOAD    how many busy processes at normal priority beside them (default: the cores)
 #   TESTS   ctest's -R pattern of the tests to run (default: every real-window test on X11 and
@@ -50,13 +52,23 @@ for run in $(seq "$runs"); do
         *) pattern=$linux_tests ;;
         esac
         started=$SECONDS result=passed
+        touch "$log/started"
         if ! ctest --test-dir "$b" -R "$pattern" -j "$(nproc)" --output-on-failure >"$log/run" 2>&1; then
             ok=0 result=failed
             # The failed tests and their FAIL lines.
             while read -r line; do failures+=("run $run, $b: $line"); done < <(
                 grep -E '\*\*\*(Failed|Timeout)|Exception|^FAIL' "$log/run" || echo "(no message)")
+            # The whole output and the screenshots the failures left, kept as evidence: a later
+            # run would overwrite them.
+            kept=$b/Testing/stress/run-$run
+            mkdir -p "$kept"
+            cp "$log/run" "$kept/ctest.log"
+            find "$b" -path "$b/Testing" -prune -o -name '*-failure.png' -newer "$log/started" \
+                -exec cp {} "$kept/" \;
+            failures+=("run $run, $b: output and failure screenshots in $kept")
         fi
         echo "run $run, $b: $result in $((SECONDS - started)) s"
+        [[ $result == passed ]] || grep -E '\*\*\*(Failed|Timeout)|Exception|^FAIL' "$log/run" | sed 's/^/    /' || true
     done
     if ((ok)); then passed=$((passed + 1)); else failed=$((failed + 1)); fi
 done
