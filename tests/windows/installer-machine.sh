@@ -136,40 +136,62 @@ new_still_picture() {
 press() {
     local id end=$((SECONDS + 10))
     while :; do
-        wait_until 10 wizard >/dev/null || fail "no installer window to press $1 in"
+        wait_until 10 wizard >/dev/null || fail "no installer window to press $1 in: $(installer_state)"
         id=$(wizard)
         xdotool key --window "$id" "$1" 2>"$work/press.log" && return 0
-        grep -q BadWindow "$work/press.log" || fail "pressing $1: $(cat "$work/press.log")"
-        ((SECONDS < end)) || fail "the installer's window went on changing; $1 was not sent"
+        grep -q BadWindow "$work/press.log" || fail "pressing $1: $(cat "$work/press.log"): $(installer_state)"
+        ((SECONDS < end)) || fail "the installer's window went on changing; $1 was not sent: $(installer_state)"
     done
+}
+# What the installer being clicked through does now, for a failure's message: whether it still
+# runs or how it ended, the windows shown, the prefix's programs and the end of its output.
+installer_state() {
+    local state
+    if [[ -s $work/installer.rc ]]; then
+        state="the installer has ended with code $(cat "$work/installer.rc")"
+    else
+        state="the installer runs"
+    fi
+    local id shown=""
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        shown+="'$(xdotool getwindowname "$id" 2>/dev/null)' "
+    done
+    echo "$state; windows shown: ${shown:-none}; programs: $(prefix_programs);" \
+        "its output: $(tail -5 "$work/installer.log" | tr '\n' ' ')"
 }
 click_through_installer() {
     local everyone=$1
-    wine_run "$WINE" "$setup100" &
+    rm -f "$work/installer.rc"
+    (
+        rc=0
+        wine_run "$WINE" "$setup100" >"$work/installer.log" 2>&1 || rc=$?
+        echo "$rc" >"$work/installer.rc"
+        exit "$rc"
+    ) &
     local installer=$!
     # The installer checks the whole of itself first: that takes a few seconds.
-    wait_until 60 wizard >/dev/null || fail "no installer window"
+    wait_until 60 wizard >/dev/null || fail "no installer window: $(installer_state)"
     timeout 10 xdotool windowactivate --sync "$(wizard)" >/dev/null 2>&1 || true
-    wait_until 30 picture_page || fail "no welcome page"
+    wait_until 30 picture_page || fail "no welcome page: $(installer_state)"
     press Return
-    wait_until 30 other_page || fail "no page for the choice of users"
+    wait_until 30 other_page || fail "no page for the choice of users: $(installer_state)"
     local picture
     if [[ $everyone == everyone ]]; then
         picture=$(current_picture)
         press alt+e
-        wait_until 10 new_still_picture "$picture" || fail "Alt+E chose nothing"
+        wait_until 10 new_still_picture "$picture" || fail "Alt+E chose nothing: $(installer_state)"
     fi
     picture=$(current_picture)
     press Return
-    wait_until 30 new_still_picture "$picture" || fail "no page for the folder"
+    wait_until 30 new_still_picture "$picture" || fail "no page for the folder: $(installer_state)"
     shot "wine-installer-folder-$everyone"
     press Return
     wait_until 120 eval 'installer_entry DisplayVersion >/dev/null && picture_page' ||
-        fail "the installation did not finish"
+        fail "the installation did not finish: $(installer_state)"
     press Return
     wait_until 60 eval '! kill -0 "$installer" 2>/dev/null' ||
-        fail "the installer clicked through still runs 60 s after Finish: $(prefix_programs)"
-    wait "$installer" || fail "the installer clicked through exited with $?"
+        fail "the installer clicked through still runs 60 s after Finish: $(installer_state)"
+    wait "$installer" || fail "the installer clicked through exited with $?: $(installer_state)"
     installer_wait
 }
 

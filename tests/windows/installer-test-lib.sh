@@ -45,9 +45,10 @@ as_user_wineserver() {
     timeout 180 "${wine_as_user[@]}" env -i "${wine_environment[@]}" "$WINESERVER" -w ||
         fail "the prefix's programs did not end within 180 s: $(prefix_programs)"
 }
-# The Windows programs running on the machine, separated by semicolons.
+# The Windows programs running on the machine, separated by semicolons: those Wine runs show
+# their Windows path ("C:\windows\system32\services.exe", "Z:/tmp/.../setup.exe").
 prefix_programs() {
-    ps -eo args= | grep -i '[.]exe' | tr '\n' ';' || true
+    ps -eo args= | grep -iE '^[a-z]:[\/].*[.]exe' | tr '\n' ';' || true
 }
 installer_user() { wine_user_name; }
 
