@@ -153,7 +153,7 @@ installer_state() {
         state="the installer runs"
     fi
     local id shown=""
-    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null || true); do
         shown+="'$(xdotool getwindowname "$id" 2>/dev/null)' "
     done
     echo "$state; windows shown: ${shown:-none}; programs: $(prefix_programs);" \
