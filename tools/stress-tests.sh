@@ -51,16 +51,17 @@ for run in $(seq "$runs"); do
         build-web) pattern=$web_tests ;;
         *) pattern=$linux_tests ;;
         esac
-        started=$SECONDS result=passed
+        started=$SECONDS result=passed messages=""
         touch "$log/started"
         if ! ctest --test-dir "$b" -R "$pattern" -j "$(nproc)" --output-on-failure >"$log/run" 2>&1; then
             ok=0 result=failed
             # The failed tests and their FAIL lines.
-            while read -r line; do failures+=("run $run, $b: $line"); done < <(
-                grep -E '\*\*\*(Failed|Timeout)|Exception|^FAIL' "$log/run" || echo "(no message)")
+            messages=$(grep -E '\*\*\*(Failed|Timeout)|Exception|^FAIL' "$log/run" || echo "(no message)")
+            while read -r line; do failures+=("run $run, $b: $line"); done <<<"$messages"
             # The whole output and the screenshots the failures left, kept as evidence: a later
-            # run would overwrite them.
+            # run would overwrite them (and a folder an earlier use of this tool left is emptied).
             kept=$b/Testing/stress/run-$run
+            rm -rf "$kept"
             mkdir -p "$kept"
             cp "$log/run" "$kept/ctest.log"
             find "$b" -path "$b/Testing" -prune -o -name '*-failure.png' -newer "$log/started" \
@@ -68,7 +69,7 @@ for run in $(seq "$runs"); do
             failures+=("run $run, $b: output and failure screenshots in $kept")
         fi
         echo "run $run, $b: $result in $((SECONDS - started)) s"
-        [[ $result == passed ]] || grep -E '\*\*\*(Failed|Timeout)|Exception|^FAIL' "$log/run" | sed 's/^/    /' || true
+        [[ -z $messages ]] || sed 's/^/    /' <<<"$messages"
     done
     if ((ok)); then passed=$((passed + 1)); else failed=$((failed + 1)); fi
 done
