@@ -95,9 +95,8 @@ installer_uninstall || fail "the uninstall from C:\\Other failed"
 # the others not; the folder's page is the first picture after the choice that holds still; the
 # last page comes once the entry is written.
 # Every step finds the wizard's window afresh by its title, never by an id kept from a step
-# before: the X window Wine shows the wizard in can be replaced while it runs (twice in seven
-# runs the window found a moment before was gone when the next key was sent, BadWindow). Its
-# title is "Platterdash Setup", with a space after it on the pages of NSIS's own interface.
+# before. Its title is "Platterdash Setup", with a space after it on the pages of NSIS's own
+# interface.
 wizard() { window_named '^Platterdash Setup *$'; }
 # The wizard's picture, or a failure when no such window shows.
 wizard_picture() {
@@ -131,26 +130,57 @@ new_still_picture() {
     sleep 0.3
     [[ $(wizard_picture) == "$first" ]]
 }
-# Sends the key $1 to the wizard's window. When the window found is gone before the key reaches
-# it (BadWindow: nothing was sent), the key goes to the window that shows the wizard now.
+# Sends the key $1 to the wizard as a keyboard would: its window takes the focus, and the key
+# goes down and up again through the X server's test extension. Never `xdotool key --window`:
+# that presses through the extension while the window holds the focus but releases with an
+# event sent to the window, and when the press has closed the window (Finish) or moved the
+# focus, the release fails (BadWindow) or goes past the server. The key then stays down in the
+# X server and repeats into the next window that takes the focus: the next installer raced
+# through its pages on repeated Returns and ended with 0 before its welcome page was seen.
 press() {
     local id end=$((SECONDS + 10))
     while :; do
         wait_until 10 wizard >/dev/null || fail "no installer window to press $1 in: $(installer_state)"
         id=$(wizard)
-        xdotool key --window "$id" "$1" 2>"$work/press.log" && return 0
-        grep -q BadWindow "$work/press.log" || fail "pressing $1: $(cat "$work/press.log"): $(installer_state)"
-        ((SECONDS < end)) || fail "the installer's window went on changing; $1 was not sent: $(installer_state)"
+        xdotool windowactivate "$id" >/dev/null 2>&1 || true
+        if wait_until 5 window_active "$id"; then
+            xdotool key "$1" || fail "pressing $1 failed: $(installer_state)"
+            wait_until 5 no_key_held || fail "keys held down after pressing $1: $(keys_held)"
+            return 0
+        fi
+        ((SECONDS < end)) || fail "the installer's window did not take the focus; $1 was not sent: $(installer_state)"
     done
+}
+# The keycodes the X server holds down now, separated by spaces.
+keys_held() {
+    python3 -c '
+import ctypes, ctypes.util
+x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XQueryKeymap.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+display = x11.XOpenDisplay(None)
+if not display:
+    raise SystemExit("keys_held: no X display")
+keys = (ctypes.c_ubyte * 32)()
+x11.XQueryKeymap(display, keys)
+x11.XCloseDisplay(display)
+print(" ".join(str(8 * i + bit) for i in range(32) for bit in range(8) if keys[i] >> bit & 1))
+'
+}
+no_key_held() {
+    local held
+    held=$(keys_held) && [[ -z $held ]]
 }
 # What the installer being clicked through does now, for a failure's message: whether it still
 # runs or how it ended, the windows shown, the prefix's programs and the end of its output.
 installer_state() {
-    local state
+    local state="the pages for ${pages_for:-?}: "
     if [[ -s $work/installer.rc ]]; then
-        state="the installer has ended with code $(cat "$work/installer.rc")"
+        state+="the installer has ended with code $(cat "$work/installer.rc")"
     else
-        state="the installer runs"
+        state+="the installer runs"
     fi
     local id shown=""
     for id in $(xdotool search --onlyvisible --name . 2>/dev/null || true); do
@@ -161,6 +191,7 @@ installer_state() {
 }
 click_through_installer() {
     local everyone=$1
+    pages_for=$everyone
     rm -f "$work/installer.rc"
     (
         rc=0
@@ -171,7 +202,6 @@ click_through_installer() {
     local installer=$!
     # The installer checks the whole of itself first: that takes a few seconds.
     wait_until 60 wizard >/dev/null || fail "no installer window: $(installer_state)"
-    timeout 10 xdotool windowactivate --sync "$(wizard)" >/dev/null 2>&1 || true
     wait_until 30 picture_page || fail "no welcome page: $(installer_state)"
     press Return
     wait_until 30 other_page || fail "no page for the choice of users: $(installer_state)"
