@@ -497,12 +497,19 @@ TEST_F(GameFormTest, PacingRestsOnStillScreensAndWakesForAnyChange) {
         ++calls;
         return Now += 100;
     });
-    // Calls made over a while, once the pacing has settled.
+    // Calls made over a while, once the pacing has settled: for a still screen, which must
+    // make none (a busy machine only ever delays calls, so a late one cannot hide in the wait).
     auto callsOver = [&](int ms) {
         QTest::qWait(30);
         const int before = calls;
         QTest::qWait(ms);
         return calls - before;
+    };
+    // Whether calls go on coming, one a step: a game's pacing never rests. Waited for, not
+    // counted over a fixed while, since on a busy machine a call may come a step or two late.
+    auto callsGoOn = [&] {
+        const int before = calls;
+        return QTest::qWaitFor([&] { return calls >= before + 3; }, 10000);
     };
     auto bannerDrawn = [] {
         return !GameSystem->Units.Count() || !GameSystem->Units.Items(0)->Alive;
@@ -531,7 +538,8 @@ TEST_F(GameFormTest, PacingRestsOnStillScreensAndWakesForAnyChange) {
             << "no call after waking";
         EXPECT_EQ(GameSystem->Mode, c.Mode);
         if (c.Mode == gmPlaying) {
-            EXPECT_GE(callsOver(250), 2) << "a game is paced without rest";
+            EXPECT_TRUE(callsGoOn()) << "a game rested: " << calls << " calls in all";
+            EXPECT_EQ(GameSystem->Mode, gmPlaying);
             GameSystem->SetMode(gmReady);
         }
         EXPECT_TRUE(QTest::qWaitFor(bannerDrawn, 1000));
@@ -543,7 +551,8 @@ TEST_F(GameFormTest, PacingRestsOnStillScreensAndWakesForAnyChange) {
 
 // During a game the pacing calls when a step falls due, not in between: at 100 ms a step, a
 // handful of calls in half a second where a call every 10 ms would make fifty. Calls only ever
-// come later under load, never sooner, so the upper bound holds on a busy machine too.
+// come later under load, never sooner, so a bound on the calls over the while the wait really
+// took holds on a busy machine too.
 TEST_F(GameFormTest, AGameIsCalledOnlyWhenAStepFallsDue) {
     OpenForm();
     int calls = 0;
@@ -557,9 +566,12 @@ TEST_F(GameFormTest, AGameIsCalledOnlyWhenAStepFallsDue) {
     StartGame();
     QTest::qWait(30);
     const int before = calls;
+    const qint64 from = clock.elapsed();
     QTest::qWait(500);
+    const qint64 took = clock.elapsed() - from;
     EXPECT_EQ(GameSystem->Mode, gmPlaying);
-    EXPECT_GE(calls - before, 1);
-    EXPECT_LE(calls - before, 8);
+    // One a step (100 ms), and one each end of the while for a step that fell on its edge.
+    EXPECT_LE(calls - before, took / 100 + 2) << "in " << took << " ms";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calls > before; }, 10000)) << "no call in a game";
     CloseForm();
 }

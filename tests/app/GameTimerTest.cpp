@@ -201,15 +201,17 @@ TEST(GameTimerThreadTest, ASoonerStepThanExpectedIsCalledOnTime) {
     std::vector<TClock::time_point> named, called;
     timer.OnTimer = [&] {
         called.push_back(TClock::now());
-        // Five steps 300 ms apart, then the speed goes to 20 ms.
-        const milliseconds speed(called.size() < 5 ? 300 : 20);
+        // Steps a second apart, then the speed goes to 20 ms: the thread expects the next step
+        // a second on, and a call that waited for that would come some 980 ms late, far beyond
+        // what a busy machine delays it by.
+        const milliseconds speed(called.size() < 3 ? 1000 : 20);
         named.push_back(called.back() + speed);
         timer.CallNextAt(named.back());
     };
     timer.Resume();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return called.size() >= 7; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return called.size() >= 5; }, 10000));
     timer.Terminate();
     timer.WaitFor();
-    // The call after the change came near its moment, not 300 ms after the one before.
-    EXPECT_LT(called[5] - named[4], milliseconds(150));
+    // The call after the change came near its moment, not a second after the one before.
+    EXPECT_LT(called[3] - named[2], milliseconds(500));
 }
