@@ -47,12 +47,23 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(data);
     }
+    // One buffer of the device, as the player opens it: 1024 frames of two 16-bit channels.
+    static constexpr size_t BufferFrames = 1024, FrameBytes = 4;
+    static constexpr qint64 BufferBytes = BufferFrames * FrameBytes;
     // Forgets what the device played so far.
     void Skip() { Seen = QFileInfo(Output->Path).size(); }
-    // Waits until the device has played everything queued (at most 5 s) and `ms` more, then
-    // returns the left-channel samples it played since the last call.
+    // Waits until the device has played everything queued and `ms` more, then returns the
+    // left-channel samples it played since the last call. The last buffer the device took from
+    // the queue, and the one before it, which the disk driver's stdio buffer holds back, are in
+    // the file once two more have been written after the queue ran dry (or the device closed).
+    // Each wait is at most 5 s.
     std::vector<int16_t> PlayedAfter(int ms) {
         for (int waited = 0; WavePlayer::QueuedBytes() > 0 && waited < 5000; waited += 10)
+            QThread::msleep(10);
+        auto written = [] { return QFileInfo(Output->Path).size(); };
+        const qint64 enough = written() + 2 * BufferBytes;
+        for (int waited = 0; WavePlayer::IsOpen() && written() < enough && waited < 5000;
+             waited += 10)
             QThread::msleep(10);
         QThread::msleep(ms);
         QFile f(Output->Path);
@@ -87,8 +98,12 @@ TEST_F(GameSoundTest, PlayedCueReachesTheOutputAndASecondCutsItOff) {
     std::vector<int16_t> played = PlayedAfter(150);
     EXPECT_EQ(CountOf(played, ScoreLevel), 8820u);
 
+    // Cut off once the device has taken two buffers of the cue, however late that comes.
     sound.Play(scGameOver);
-    QThread::msleep(60);
+    const uint32_t whole = WavePlayer::QueuedBytes();
+    for (int waited = 0; WavePlayer::QueuedBytes() + 2 * BufferBytes > whole && waited < 5000;
+         ++waited)
+        QThread::msleep(1);
     sound.Play(scMiss);
     played = PlayedAfter(150);
     size_t gameOver = CountOf(played, GameOverLevel);
@@ -222,13 +237,28 @@ TEST_F(GameSoundTest, UndecodableWavesAreSilentAndStopWhatPlays) {
     EXPECT_TRUE(CountOf(PlayedAfter(200), MissLevel) == 0);
 }
 
+// What the device played before the cut-off reaches the output file up to two buffers (1024
+// frames each) after it: the device may have taken one buffer from the queue just before, and
+// the disk driver writes through a stdio buffer that holds the buffer before that until the next
+// is written. On a busy machine those land well after the cut-off. Nothing after them may be the
+// cue's.
 TEST_F(GameSoundTest, DestroyingStopsPlaybackFirst) {
+    constexpr size_t HeldBack = 2 * BufferFrames;
     auto* sound = new TGameSound(Folder);
     sound->Play(scGameOver);
     QThread::msleep(60);
     delete sound;
     EXPECT_EQ(WavePlayer::QueuedBytes(), 0u);
-    PlayedAfter(50);
+    Skip();
+    // Two buffers filled after the cut-off written out behind the two held back.
+    const qint64 enough = Seen + qint64(HeldBack * FrameBytes) + 2 * BufferBytes;
+    for (int waited = 0; QFileInfo(Output->Path).size() < enough && waited < 5000; waited += 10)
+        QThread::msleep(10);
+    ASSERT_GE(QFileInfo(Output->Path).size(), enough) << "the device stopped writing";
+    const std::vector<int16_t> after = PlayedAfter(0);
+    EXPECT_LE(CountOf(after, GameOverLevel), HeldBack);
+    EXPECT_EQ(CountOf({after.begin() + HeldBack, after.end()}, GameOverLevel), 0u)
+        << "the cue went on after what the device had taken before the cut-off";
     EXPECT_EQ(CountOf(PlayedAfter(300), GameOverLevel), 0u);
 }
 
