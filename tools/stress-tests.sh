@@ -9,7 +9,7 @@
 #   LOAD    how many busy processes at normal priority beside them (default: the cores)
 #   TESTS   ctest's -R pattern of the tests to run (default: every real-window test on X11 and
 #           Wayland but the Debian package's, which builds and installs a package, and the unit
-#           tests that wait on the pacing thread and the precise timer)
+#           tests that wait on the pacing thread, the precise timer and the sound device)
 #   BUILDS  the build folders whose tests run, in order (default: build, then build-windows,
 #           whose real-window tests run under Wine, and build-web, whose page tests run in
 #           headless Chromium, each where it has been built)
@@ -18,7 +18,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-20}
 load=${LOAD:-$(nproc)}
-linux_tests=${TESTS:-'^(core_tests|app_tests|smoke|installed|playthrough|corners|twocopies|languages|accessibility|shutdown|wayland|wayland_sway|wayland_mutter)$'}
+linux_tests=${TESTS:-'^(core_tests|app_tests|sound_tests|smoke|installed|playthrough|corners|twocopies|languages|accessibility|shutdown|wayland|wayland_sway|wayland_mutter)$'}
 windows_tests='^wine_'
 web_tests='^web_'
 if [[ -n ${BUILDS:-} ]]; then
