@@ -528,10 +528,31 @@ def test_cues(game, deploy):
                lambda: game.session.evaluate('window.__audioContext.currentTime') > end, 30)
 
 
+def check_fit(session, name, field, image):
+    """Fails unless the whole field is in view in `image`, each game pixel a square of one
+    colour (the title's words have sharp edges), and the page has nothing to scroll, which a
+    finger on a phone would drag the game aside with."""
+    overflow = session.evaluate('(e => [e.scrollWidth - innerWidth, e.scrollHeight - innerHeight])'
+                                '(document.scrollingElement)')
+    if max(overflow) > 0:
+        raise Failure(f'on a {name} the page scrolls {overflow[0]} x {overflow[1]} CSS pixels')
+    right = field.left + 384 * field.scale
+    bottom = field.top + 320 * field.scale
+    if right > image.size[0] or bottom > image.size[1]:
+        raise Failure(f'on a {name} the field reaches {right} x {bottom}, past the window')
+    for y in range(145, 175):
+        for x in range(140, 244):
+            block = {image.getpixel((field.left + x * field.scale + i,
+                                     field.top + y * field.scale + j))
+                     for i in range(field.scale) for j in range(field.scale)}
+            if len(block) != 1:
+                raise Failure(f'on a {name} game pixel ({x}, {y}) is not one colour: {block}')
+
+
 def test_fit(game):
     """The page shows a loading bar while it downloads, then fits the game into a phone's
     window and a desktop browser's at a whole number of device pixels a game pixel, all of the
-    field in view."""
+    field in view, and again at the largest scale that fits when the phone is turned."""
     session = game.session
     devtools = session.devtools
     # A slow line, so that the bar is seen between its ends: 2 MB/s. Every value the bar takes
@@ -552,26 +573,34 @@ def test_fit(game):
     devtools.call('Network.emulateNetworkConditions', offline=False, latency=0,
                   downloadThroughput=-1, uploadThroughput=-1)
     desktop = wait_until('the title screen', lambda: Field.find(game.shot()), 120)
-    for name, (width, height, ratio) in (('phone', (360, 740, 3)), ('desktop', (1000, 800, 1))):
-        devtools.call('Emulation.setDeviceMetricsOverride', width=width, height=height,
-                      deviceScaleFactor=ratio, mobile=name == 'phone')
-        session.reload()
-        field = wait_until(f'the title screen on a {name}', lambda: Field.find(game.shot()), 120)
-        image = game.shot(f'web-09-fit-{name}')
-        right = field.left + 384 * field.scale
-        bottom = field.top + 320 * field.scale
-        if right > image.size[0] or bottom > image.size[1]:
-            raise Failure(f'on a {name} the field reaches {right} x {bottom}, past the window')
-        # Each game pixel is a square of one colour: the title's words have sharp edges.
-        for y in range(145, 175):
-            for x in range(140, 244):
-                block = {image.getpixel((field.left + x * field.scale + i,
-                                         field.top + y * field.scale + j))
-                         for i in range(field.scale) for j in range(field.scale)}
-                if len(block) != 1:
-                    raise Failure(f'on a {name} game pixel ({x}, {y}) is not one colour: {block}')
     if desktop.scale != 2:
         raise Failure(f'a 1000 x 800 window shows the game at {desktop.scale}x, not 2x')
+
+    def resize(width, height, ratio, mobile):
+        devtools.call('Emulation.setDeviceMetricsOverride', width=width, height=height,
+                      deviceScaleFactor=ratio, mobile=mobile)
+
+    for name, (width, height, ratio) in (('phone', (360, 740, 3)), ('desktop', (1000, 800, 1))):
+        resize(width, height, ratio, name == 'phone')
+        session.reload()
+        field = wait_until(f'the title screen on a {name}', lambda: Field.find(game.shot()), 120)
+        check_fit(session, name, field, game.shot(f'web-09-fit-{name}'))
+    # A phone held across at the start (3x fits its 1080 device pixels down), then turned
+    # upright, where 3x is wider than its 1080 device pixels across: 2x, without a reload.
+    resize(740, 360, 3, True)
+    session.reload()
+    across = wait_until('the title screen on a phone held across', lambda: Field.find(game.shot()),
+                        120)
+    if across.scale != 3:
+        raise Failure(f'a phone held across shows the game at {across.scale}x, not 3x')
+    resize(360, 740, 3, True)
+    Field.last_mismatch = None
+    try:
+        upright = wait_until('the game fitted to the phone turned upright', lambda: (
+            lambda f: f if f and f.scale == 2 else None)(Field.find(game.shot())))
+    except Failure as failure:
+        raise Failure(f'{failure} (the green seen last: {Field.last_mismatch})') from None
+    check_fit(session, 'phone turned upright', upright, game.shot('web-09-fit-phone-turned'))
 
 
 TESTS = {'fit': test_fit, 'play': test_play, 'pointer_leaves': test_pointer_leaves,
