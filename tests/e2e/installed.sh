@@ -4,11 +4,10 @@
 # Usage: installed.sh <build folder>
 source "$(dirname "$0")/lib.sh"
 build=$(cd "$1" && pwd)
-prefix=$(mktemp -d)
-# The window library's scratch pictures go there too.
-SCRATCH=$prefix
-GAME_PID="" WM_PID=""
-trap 'kill -9 $GAME_PID 2>/dev/null || true; kill $WM_PID 2>/dev/null || true; rm -rf "$prefix"' EXIT
+# The installed copy goes into the test's scratch folder, beside its runtime folder: without
+# one of its own the game's Qt made /tmp/runtime-root and left it there.
+begin_test
+prefix=$work/prefix
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 entry=share/applications/io.github.platterdash.Platterdash.desktop

@@ -88,7 +88,8 @@ install_copy() {
 # Starts the game at $1 and waits for its window; sets GAME_PID and WID.
 # Its output goes to $GAME_LOG (default $E2E_SHOTS/<test>-game.log).
 start_game() {
-    SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$1" >"${GAME_LOG:-$E2E_SHOTS/$E2E_TEST-game.log}" 2>&1 &
+    local game_log=${GAME_LOG:-$E2E_SHOTS/$E2E_TEST-game.log}
+    SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$1" >"$game_log" 2>&1 &
     GAME_PID=$!
     WID=""
     for _ in $(seq 100); do
@@ -97,6 +98,11 @@ start_game() {
         sleep 0.1
     done
     [[ -n "$WID" ]] || fail "no game window"
+    # Started without a runtime folder (begin_test makes one), the game's Qt says so as it
+    # starts, then makes /tmp/runtime-<user> and leaves it behind.
+    if grep -q 'XDG_RUNTIME_DIR not set' "$game_log"; then
+        fail "the game has no runtime folder: $(grep 'XDG_RUNTIME_DIR' "$game_log")"
+    fi
     activate_window "$WID"
 }
 
