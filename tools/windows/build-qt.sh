@@ -37,68 +37,18 @@ qt_configure=(
 )
 gtest_configure=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -Dgtest_disable_pthreads=OFF)
 
-# Qt is built once a machine: through a compiler cache its thousand objects would only push
-# out the game's.
-unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER
-
-# The key: the configure line, the toolchain file, the exact Debian source version that is
-# built (a security update of qt6-base builds anew) and the exact versions of the MinGW-w64
-# packages (the compiler's own --version says only "12-posix").
-mingw_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix gcc-mingw-w64-base
+# shellcheck source=tools/qt-build-lib.sh
+source "$root/tools/qt-build-lib.sh"
+# The compiler's own --version says only "12-posix".
+toolchain_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix gcc-mingw-w64-base
     mingw-w64-x86-64-dev binutils-mingw-w64-x86-64)
-key_of() {
-    { printf '%s\n' "$@"; cat "$toolchain"
-      dpkg-query -W -f='${Package} ${Version}\n' "${mingw_packages[@]}"; } |
-        sha256sum | cut -c1-12
-}
-
-for tool in x86_64-w64-mingw32-g++-posix ninja cmake /usr/lib/qt6/libexec/moc; do
-    command -v "$tool" >/dev/null || {
-        echo "build-qt: $tool is missing (tools/setup-deps.sh windows installs it)" >&2
-        exit 1
-    }
-done
+need_tools windows x86_64-w64-mingw32-g++-posix ninja cmake /usr/lib/qt6/libexec/moc
 
 source_version=$("$root/tools/qt-source.sh" version "$cache")
 say "Qt source: qt6-base $source_version"
 qt_prefix=$cache/qt-$qt_version-mingw64-$(key_of "$source_version" "${qt_configure[@]}")
-if [[ ! -f $qt_prefix/.complete ]]; then
-    work=$cache/work-qt-$qt_version
-    src=$work/qtbase
-    if [[ $(cat "$src/.extracted" 2>/dev/null) != "$source_version" ]]; then
-        say "fetching Debian's qt6-base $source_version source package"
-        rm -rf "$work"
-        mkdir -p "$work"
-        "$root/tools/qt-source.sh" extract "$cache" "$source_version" "$src"
-        echo "$source_version" >"$src/.extracted"
-    fi
-    say "configuring Qt $qt_version for Windows (about a minute)"
-    rm -rf "$qt_prefix" "$work/build"
-    cmake -S "$src" -B "$work/build" "${qt_configure[@]}" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_INSTALL_PREFIX="$qt_prefix" >"$work/configure.log" 2>&1 || {
-        tail -n 40 "$work/configure.log" >&2
-        exit 1
-    }
-    say "building Qt $qt_version for Windows (about 40 minutes on two cores; log: $work/build.log)"
-    # Ninja's [done/total] lines show the progress, one line a minute.
-    cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 &
-    pid=$!
-    seconds=0
-    while kill -0 "$pid" 2>/dev/null; do
-        sleep 5
-        ((seconds += 5)) && ((seconds % 60 == 0)) || continue
-        line=$(grep -o '^\[[0-9]*/[0-9]*\]' "$work/build.log" | tail -n1 || true)
-        [[ -z $line ]] || say "Qt build step ${line//[\[\]]/}"
-    done
-    if ! wait "$pid"; then
-        tail -n 40 "$work/build.log" >&2
-        exit 1
-    fi
-    cmake --install "$work/build" >/dev/null
-    touch "$qt_prefix/.complete"
-    rm -rf "$work"
-    say "Qt for Windows is in $qt_prefix"
-fi
+build_qt "$qt_prefix" "$cache/work-qt-$qt_version" Windows "about a minute" \
+    "about 40 minutes on two cores"
 
 gtest_version=$(sed -n 's/^set(GOOGLETEST_VERSION \([0-9.]*\)).*/\1/p' /usr/src/googletest/CMakeLists.txt | head -n1)
 gtest_prefix=$cache/googletest-${gtest_version:-unknown}-mingw64-$(key_of "$gtest_version" "${gtest_configure[@]}")
