@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the real-window tests again and again while busy processes load the cores, to show that
 # they pass every time on a busy machine, and prints "runs: X passed, Y failed" with each
-# failure's message, as it happens and again at the end. A failed run's whole output and failure
-# screenshots are kept in <build>/Testing/stress/run-N. A run is one pass of ctest over the
+# failure's message, as it happens and again at the end. A failed run's whole output, its failure
+# screenshots and the logs its tests wrote (the game's output, the X server's) are kept in
+# <build>/Testing/stress/run-N. A run is one pass of ctest over the
 # chosen tests, as many at once as the machine has cores, as the test command runs them; it fails
 # when any test of it fails.
 #   RUNS    how many runs, one after another (default 20)
@@ -59,15 +60,16 @@ for run in $(seq "$runs"); do
             # The failed tests and their FAIL lines.
             messages=$(grep -E '\*\*\*(Failed|Timeout)|Exception|^FAIL' "$log/run" || echo "(no message)")
             while read -r line; do failures+=("run $run, $b: $line"); done <<<"$messages"
-            # The whole output and the screenshots the failures left, kept as evidence: a later
-            # run would overwrite them (and a folder an earlier use of this tool left is emptied).
+            # The whole output, the screenshots the failures left and the logs of the run's
+            # tests, kept as evidence: a later run would overwrite them (and a folder an earlier
+            # use of this tool left is emptied).
             kept=$b/Testing/stress/run-$run
             rm -rf "$kept"
             mkdir -p "$kept"
             cp "$log/run" "$kept/ctest.log"
-            find "$b" -path "$b/Testing" -prune -o -name '*-failure.png' -newer "$log/started" \
-                -exec cp {} "$kept/" \;
-            failures+=("run $run, $b: output and failure screenshots in $kept")
+            find "$b" -path "$b/Testing" -prune -o -newer "$log/started" \
+                \( -name '*-failure.png' -o -path '*-screens/*.log' \) -exec cp {} "$kept/" \;
+            failures+=("run $run, $b: output, failure screenshots and logs in $kept")
         fi
         echo "run $run, $b: $result in $((SECONDS - started)) s"
         [[ -z $messages ]] || sed 's/^/    /' <<<"$messages"
