@@ -339,9 +339,13 @@ def test_value_dialog(game):
     while it is open, and the game answers the keys again once it is closed."""
     game.start(settings_text(QUIET_TABLE))
     before = open_speed_dialog(game)
-    # The page's loop runs while the dialog is open.
-    ticks = game.session.evaluate('new Promise(r => requestAnimationFrame(t1 => '
-                                  'requestAnimationFrame(t2 => r(t2 > t1))))')
+    # The page's loop runs while the dialog is open: three frames come, and the clock moves
+    # between the first and the last. (Not the frames' own timestamps: on a busy machine
+    # Chromium ran two frames in a row with one timestamp right after the dialog showed.)
+    ticks = game.session.evaluate(
+        'new Promise(r => { const first = performance.now(); let frames = 0;'
+        ' const next = () => ++frames < 3 ? requestAnimationFrame(next)'
+        ' : r(performance.now() > first); requestAnimationFrame(next); })')
     if not ticks:
         raise Failure('the page stopped while the dialog was open')
     game.session.type_text('120')
