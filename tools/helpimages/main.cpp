@@ -9,11 +9,14 @@
 #include "platform/Random.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QTemporaryDir>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -90,6 +93,11 @@ QImage GameShot(TImageList& sprites) {
 int main(int argc, char** argv) {
     // No display needed: everything is drawn off-screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt asks for a runtime folder as it starts, and without one (a build has none) makes
+    // /tmp/runtime-<user> and leaves it there: this run has one of its own, removed at the end.
+    std::optional<QTemporaryDir> runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.emplace().isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: helpimages <folder>\n");
