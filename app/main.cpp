@@ -2,6 +2,7 @@
 #include "app/GameApplication.h"
 #include "app/GameForm.h"
 #include "app/Languages.h"
+#include "platform/ExitGuard.h"
 #include "platform/QuitRequests.h"
 #include "platform/RunningMark.h"
 #include "platform/WindowPlacement.h"
@@ -12,6 +13,8 @@
 int main(int argc, char** argv) {
     // First: from here until the process is gone, an installer will not touch the game's files.
     TRunningMark running;
+    // Until the process ends: under Wine a system thread ending then would crash it.
+    TExitGuard exitGuard;
     TGameApplication app(argc, argv);
     // The X11 window class, which desktops match against the entry's StartupWMClass, whatever
     // name the program was started by (Qt would take the command's name, such as the installed
