@@ -139,12 +139,16 @@ reader description "$running" || fail "the second game"
 xdotool mousemove $((FX + 192)) "$off_y"
 reader description "$over" || fail "the result below the high score"
 
-# Every change reached the bus, each once, in order; each new deal adds a Ready and a game.
+# Every change reached the bus, each once, in order; each new deal adds a Ready and a game. The
+# listener writes what it hears a moment after the reader above has read the same text back
+# (it reads each changed text back over the bus itself), so its last line is waited for.
 expected=("$ready" "$running")
 for ((i = 1; i < deals; i++)); do expected+=("$ready" "$running"); done
 expected+=("$best" "$ready" "$running" "$over")
-[[ "$(cat "$work/descriptions.txt")" == "$(printf '%s\n' "${expected[@]}")" ]] ||
-    fail "the bus heard: $(cat "$work/descriptions.txt")"
+heard_all() {
+    [[ "$(cat "$work/descriptions.txt")" == "$(printf '%s\n' "${expected[@]}")" ]]
+}
+wait_until 5 heard_all || fail "the bus heard: $(cat "$work/descriptions.txt")"
 
 # A menu command through its AT-SPI action opens its box.
 xdotool mousemove 5 5
