@@ -2,19 +2,14 @@
 # Input and screenshots for a headless Mutter through its own D-Bus services, as a remote
 # desktop client uses them: keys and the pointer through org.gnome.Mutter.RemoteDesktop, the
 # output through org.gnome.Mutter.ScreenCast, read from PipeWire with GStreamer.
-#   mutter-remote.py shot <file.png> [<in> <out>]
-#                                      the whole output, the cursor drawn in; with the pipes of
-#                                      a serving one, the pointer nudged while no frame comes
+#   mutter-remote.py shot <file.png>   the whole output, the cursor drawn in
 #   mutter-remote.py serve <in> <out>  reads lines of actions from the pipe <in> and answers
 #                                      each line with "ok" on the pipe <out>
 # The actions, done in order: key:NAME (pressed and released), chord:NAME+NAME (held
-# together), move:X:Y, click, nudge (the pointer a pixel right and back). Key names are X keysym
-# names from the table below.
+# together), move:X:Y, click. Key names are X keysym names from the table below.
 # The input devices live as long as the remote desktop session: Mutter removes them when it
 # ends, and a pointer added later enters no window until it moves. So one session serves the
 # whole test. Runs on the session bus of the Mutter it drives (DBUS_SESSION_BUS_ADDRESS).
-import os
-import select
 import subprocess
 import sys
 import time
@@ -75,9 +70,6 @@ def act(send, action):
         x, y = (float(v) for v in argument.split(":"))
         send("NotifyPointerMotionRelative", "(dd)", -100000.0, -100000.0)
         send("NotifyPointerMotionRelative", "(dd)", x, y)
-    elif name == "nudge":
-        send("NotifyPointerMotionRelative", "(dd)", 1.0, 0.0)
-        send("NotifyPointerMotionRelative", "(dd)", -1.0, 0.0)
     elif name == "click":
         send("NotifyPointerButton", "(ib)", BTN_LEFT, True)
         send("NotifyPointerButton", "(ib)", BTN_LEFT, False)
@@ -86,22 +78,7 @@ def act(send, action):
     time.sleep(0.1)
 
 
-def nudge(requests, answers):
-    """Has the serving session nudge the pointer, and waits at most 5 s for its answer."""
-    with open(requests, "w") as sink:
-        sink.write("nudge\n")
-    source = os.open(answers, os.O_RDONLY | os.O_NONBLOCK)
-    try:
-        answer = b""
-        end = time.monotonic() + 5
-        while not answer.endswith(b"\n") and time.monotonic() < end:
-            if select.select([source], [], [], max(0, end - time.monotonic()))[0]:
-                answer += os.read(source, 64)
-    finally:
-        os.close(source)
-
-
-def screenshot(path, requests=None, answers=None):
+def screenshot(path):
     service = "org.gnome.Mutter.ScreenCast"
     (session,) = call(service, "/org/gnome/Mutter/ScreenCast", service, "CreateSession",
                       GLib.Variant("(a{sv})", ({},))).unpack()
@@ -125,34 +102,15 @@ def screenshot(path, requests=None, answers=None):
     try:
         if not nodes:
             sys.exit("the screen cast gave no PipeWire stream")
-        grab = subprocess.Popen(["gst-launch-1.0", "-q", "pipewiresrc", "path=%d" % nodes[0],
-                                 "num-buffers=1", "!", "videoconvert", "!", "pngenc", "!",
-                                 "filesink", "location=" + path])
-        # A cast sends frames as the screen changes: of a still screen one, as the stream
-        # starts, which a busy machine may have Mutter send before the stream has its buffers,
-        # and none after (the grab once waited 15 s for it in vain). While none has come, the
-        # serving session nudges the pointer, which the cast draws: the screen changes by a
-        # pixel of the cursor, and a new frame comes.
-        end = time.monotonic() + 15
-        while True:
-            try:
-                grab.wait(timeout=2)
-                break
-            except subprocess.TimeoutExpired:
-                if time.monotonic() > end:
-                    grab.kill()
-                    grab.wait()
-                    sys.exit("no frame from the screen cast in 15 s")
-                if requests:
-                    nudge(requests, answers)
-        if grab.returncode:
-            sys.exit("gst-launch-1.0 failed: %d" % grab.returncode)
+        subprocess.run(["gst-launch-1.0", "-q", "pipewiresrc", "path=%d" % nodes[0],
+                        "num-buffers=1", "!", "videoconvert", "!", "pngenc", "!", "filesink",
+                        "location=" + path], check=True, timeout=15)
     finally:
         call(service, session, interface, "Stop")
 
 
 if sys.argv[1] == "shot":
-    screenshot(*sys.argv[2:5])
+    screenshot(sys.argv[2])
 elif sys.argv[1] == "serve":
     serve(sys.argv[2], sys.argv[3])
 else:

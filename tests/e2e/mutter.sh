@@ -39,8 +39,7 @@ wait_until 20 mutter_up || { tail "$work/mutter.log"; fail "mutter did not start
 user_env+=(WAYLAND_DISPLAY="$display" DBUS_SESSION_BUS_ADDRESS="$(cat "$home/bus")")
 
 screenshot() {
-    user_run /usr/bin/python3 "$home/mutter-remote.py" shot "$home/cast.png" \
-        "$home/requests" "$home/answers" >>"$work/remote.log" 2>&1 &&
+    user_run /usr/bin/python3 "$home/mutter-remote.py" shot "$home/cast.png" >>"$work/remote.log" 2>&1 &&
         mv "$home/cast.png" "$1"
 }
 # A picture for people to look at: one that could not be taken fails nothing.
