@@ -31,15 +31,19 @@ EOF
 cp "$here/mutter-remote.py" "$home/"
 hand_over
 
-spawn "$work/mutter.log" dbus-run-session -- sh "$home/session.sh"
+# Mutter's and PipeWire's messages, and the remote client's with how each grab's stream went,
+# beside the screenshots: a failure keeps them (tools/stress-tests.sh copies a failed run's logs).
+session_log=$E2E_SHOTS/mutter-session.log remote_log=$E2E_SHOTS/mutter-remote.log
+spawn "$session_log" dbus-run-session -- sh "$home/session.sh"
 mutter_up() {
     test -S "$runtime/$display" && test -s "$home/bus" && test -S "$runtime/pipewire-0"
 }
-wait_until 20 mutter_up || { tail "$work/mutter.log"; fail "mutter did not start"; }
+wait_until 20 mutter_up || { tail "$session_log"; fail "mutter did not start"; }
 user_env+=(WAYLAND_DISPLAY="$display" DBUS_SESSION_BUS_ADDRESS="$(cat "$home/bus")")
 
 screenshot() {
-    user_run /usr/bin/python3 "$home/mutter-remote.py" shot "$home/cast.png" >>"$work/remote.log" 2>&1 &&
+    user_run GST_DEBUG=pipewiresrc:5 GST_DEBUG_NO_COLOR=1 /usr/bin/python3 "$home/mutter-remote.py" shot "$home/cast.png" \
+        >>"$remote_log" 2>&1 &&
         mv "$home/cast.png" "$1"
 }
 # A picture for people to look at: one that could not be taken fails nothing.
@@ -50,20 +54,20 @@ shot() { screenshot "$E2E_SHOTS/mutter-$1.png" || echo "note: no screenshot $1" 
 mkfifo "$home/requests" "$home/answers"
 hand_over
 exec 3<>"$home/requests" 4<>"$home/answers"
-spawn "$work/remote.log" /usr/bin/python3 "$home/mutter-remote.py" serve "$home/requests" \
+spawn "$remote_log" /usr/bin/python3 "$home/mutter-remote.py" serve "$home/requests" \
     "$home/answers"
 remote() {
     local answer=""
     echo "$*" >&3
     read -r -t 10 answer <&4 || true
     [[ "$answer" == ok ]] ||
-        fail "no input through Mutter's RemoteDesktop: ${answer:-no answer} $(tail -3 "$work/remote.log")"
+        fail "no input through Mutter's RemoteDesktop: ${answer:-no answer} $(tail -3 "$remote_log")"
 }
 remote move:512:700
 
 # --- The title, with the decorations Qt draws itself; the app id as the game sent it.
 start_wayland_game WAYLAND_DEBUG=1
-wait_until 20 field_settled || fail "no title screen on Mutter's output: $(tail -3 "$work/remote.log")"
+wait_until 20 field_settled || fail "no title screen on Mutter's output: $(tail -3 "$remote_log")"
 cp "$SHOT" "$E2E_SHOTS/mutter-title.png"
 expect_title
 app_id_in "$work/game.log" || {
