@@ -42,8 +42,8 @@ wait_until 20 mutter_up || { tail "$session_log"; fail "mutter did not start"; }
 user_env+=(WAYLAND_DISPLAY="$display" DBUS_SESSION_BUS_ADDRESS="$(cat "$home/bus")")
 
 screenshot() {
-    user_run GST_DEBUG=pipewiresrc:5 GST_DEBUG_NO_COLOR=1 /usr/bin/python3 "$home/mutter-remote.py" shot "$home/cast.png" \
-        >>"$remote_log" 2>&1 &&
+    user_run GST_DEBUG=pipewiresrc:5 GST_DEBUG_NO_COLOR=1 \
+        /usr/bin/python3 "$home/mutter-remote.py" shot "$home/cast.png" >>"$remote_log" 2>&1 &&
         mv "$home/cast.png" "$1"
 }
 # A picture for people to look at: one that could not be taken fails nothing.
