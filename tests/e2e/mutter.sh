@@ -19,11 +19,15 @@ begin_wayland_test "$1"
 # Restore Position on, at 300,200; high score 5.
 printf '[Settings]\r\nValues=100,0,-1,5,6,8,0,300,200,\r\n\r\n' >"$settings"
 display=platterdash-mutter-$$
-# The session: PipeWire for the screen casts, then Mutter, all ended with the bus.
+# The session: PipeWire for the screen casts, then Mutter, all ended with the bus. WirePlumber,
+# which links each screen cast's stream to its reader, gives up at once when PipeWire is not yet
+# listening ("Failed to connect to PipeWire"), and then no grab ever got a frame: it starts once
+# PipeWire's socket is there (at most 10 s).
 cat >"$home/session.sh" <<EOF
 #!/bin/sh
 echo "\$DBUS_SESSION_BUS_ADDRESS" >"$home/bus.tmp" && mv "$home/bus.tmp" "$home/bus"
 pipewire &
+for _ in \$(seq 200); do [ -S "$runtime/pipewire-0" ] && break; sleep 0.05; done
 wireplumber &
 exec mutter --headless --wayland --no-x11 --virtual-monitor 1024x768 --wayland-display=$display
 EOF
