@@ -40,10 +40,20 @@ score() {
     wait_until 10 ready_shown || fail "no Ready screen"
     click_field 200 300
     expect_pixel 0 0 00E000
-    local taken=0 dx dy
+    local taken=0 deals=1 dx dy
     while ((taken < $1)); do
         field_shot
-        read -r dx dy < <(find_dishes | head -1) || fail "no dish standing alone"
+        if ! read -r dx dy < <(find_dishes | head -1); then
+            # Every dish touches another (a deal may put them so): a new game, F2, whose dishes
+            # are counted afresh; the game it ends has fewer points than this one will.
+            ((deals++ < 5)) || fail "no dish standing alone in five games"
+            xdotool key F2
+            wait_until 10 ready_shown || fail "no Ready screen after F2"
+            click_field 200 300
+            expect_pixel 0 0 00E000
+            taken=0
+            continue
+        fi
         click_field "$dx" "$dy"
         wait_until 5 eval '! { field_shot; find_dishes | grep -qx "$dx $dy"; }' ||
             fail "the dish at ($dx,$dy) is still there"
