@@ -125,6 +125,17 @@ window_active() {
     [[ $(xdotool getactivewindow 2>/dev/null) == "$1" && $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]
 }
 
+# A new game when no dish on the table stands alone (a deal may put every one against another):
+# F2, then a click on the Ready screen's table. DEALS counts the games dealt, set to 1 by the
+# test at its first; the fifth new one fails.
+deal_again() {
+    ((DEALS++ < 5)) || fail "no dish standing alone on the table in five games"
+    xdotool key F2
+    wait_until 10 ready_shown || fail "no Ready screen after F2"
+    click_field 200 300
+    expect_pixel 0 0 00E000
+}
+
 # From the title screen: Space shows the Ready screen, a click on it starts a game.
 play_from_title() {
     xdotool key space

@@ -127,7 +127,7 @@ wait_until 3 sound_mapped || complain "the sound module and libSDL2 are not mapp
 # Three dishes, one at a time: each click takes a dish that stands alone, so it scores exactly
 # one point, and the next step draws the table without it. Dishes land at random, now and then
 # all of them touching another: then a new game (F2, a click) deals them again.
-taken=0 deals=1
+taken=0 DEALS=1
 while ((taken < 3)); do
     field_shot
     if read -r dx dy < <(find_dishes | head -1); then
@@ -135,11 +135,7 @@ while ((taken < 3)); do
         wait_until 5 dish_taken "$dx" "$dy" || fail "the dish at ($dx,$dy) is still there"
         taken=$((taken + 1))
     else
-        ((deals++ < 5)) || fail "no dish standing alone on the table in five games"
-        xdotool key F2
-        wait_until 10 ready_shown || fail "no Ready screen after F2"
-        click_field 200 300
-        expect_pixel 0 0 00E000
+        deal_again
         taken=0
     fi
 done

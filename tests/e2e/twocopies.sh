@@ -40,17 +40,14 @@ score() {
     wait_until 10 ready_shown || fail "no Ready screen"
     click_field 200 300
     expect_pixel 0 0 00E000
-    local taken=0 deals=1 dx dy
+    local taken=0 dx dy
+    DEALS=1
     while ((taken < $1)); do
         field_shot
         if ! read -r dx dy < <(find_dishes | head -1); then
-            # Every dish touches another (a deal may put them so): a new game, F2, whose dishes
-            # are counted afresh; the game it ends has fewer points than this one will.
-            ((deals++ < 5)) || fail "no dish standing alone in five games"
-            xdotool key F2
-            wait_until 10 ready_shown || fail "no Ready screen after F2"
-            click_field 200 300
-            expect_pixel 0 0 00E000
+            # A new game, whose dishes are counted afresh; the game it ends has fewer points
+            # than this one will.
+            deal_again
             taken=0
             continue
         fi
