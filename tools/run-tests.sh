@@ -51,6 +51,20 @@ beside() {
         beside "$@" &
     background+=($!)
 }
+# Waits for the job beside the tests that $1 leads (a session of its own). Once no test runs
+# beside it, the lowest priority only holds it back on a machine busy with other work, where it
+# would get a sliver of a core and the run would not end: it is given this script's own priority
+# again, every process of it and its scheduling group. Raising a priority needs the right to do
+# so (root has it); without it the job goes on as it was.
+await() {
+    local own group members
+    own=$(nice)
+    read -r _ _ group </proc/self/autogroup 2>/dev/null || group=""
+    mapfile -t members < <(pgrep -s "$1")
+    ((${#members[@]} == 0)) || renice -n "$own" -p "${members[@]}" >/dev/null 2>&1 || true
+    [[ -z $group ]] || echo "$group" >"/proc/$1/autogroup" 2>/dev/null || true
+    wait "$1"
+}
 
 # The game for Windows and the game as a web page, each against a Qt of its own built once a
 # machine into the cache outside the clone (Qt for Windows about 40 minutes on two cores, Qt for
@@ -101,7 +115,7 @@ sanitize_build=$!
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 phase_done "tests (the sanitizer build beside them)"
 
-wait "$sanitize_build" || { tail -60 build-sanitize/build.log; exit 1; }
+await "$sanitize_build" || { tail -60 build-sanitize/build.log; exit 1; }
 phase_done "the rest of the sanitizer build"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize -R '^(core_tests|app_tests|sound_tests|nomodule_tests)$' \
@@ -119,7 +133,7 @@ phase_done "fuzzing"
 # and window tests, the game in a real window and the installer), and the page's tests in
 # headless Chromium, one browser at a time, which need no display and take little of the time
 # the Windows tests spend waiting on Wine.
-if ! wait "$cross_build"; then
+if ! await "$cross_build"; then
     cat build-windows/cross-builds.log
     for log in build-windows/qt.log build-web/qt.log build-windows/build.log build-web/build.log; do
         grep -q . "$log" 2>/dev/null && { echo "--- $log"; tail -40 "$log"; }
