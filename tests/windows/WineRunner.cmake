@@ -49,6 +49,11 @@ add_test(NAME wine_prefix
 add_test(NAME wine_prefix_removed
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine-prefix.sh remove ${WINE_TEMPLATE})
 set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine_prefix TIMEOUT 120 LABELS windows)
+# A prefix made inside a folder only root may enter, as the template is when the clone lies in
+# root's home.
+add_test(NAME wine_private_folder COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/private-folder.sh)
+set_tests_properties(wine_private_folder PROPERTIES TIMEOUT 120 LABELS windows
+    SKIP_RETURN_CODE 77)
 # The runner leaves the build's files as they were and nothing of Wine in /tmp.
 add_test(NAME wine_runner
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/runner.sh ${TEST_BIN_DIR}

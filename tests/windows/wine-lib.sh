@@ -1,13 +1,17 @@
 # Wine for the tests: a prefix of the test's own, copied from the run's template, Windows
 # programs run in it as an ordinary user (nobody when the tests run as root: Wine refuses a
 # prefix its user does not own), and the prefix's wineserver ended with the test.
+# That user may read and search every folder, though never write where it has no right: the
+# clone may lie in a folder only root may enter (root's home is one), and Wine's programs use
+# the build's files (the template prefix, the test programs' data) through it.
 # Sourced by the runner of the unit tests and by the real-window scripts.
 
 wine_tests=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 WINE=${WINE:-/usr/lib/wine/wine64}
 WINESERVER=${WINESERVER:-/usr/lib/wine/wineserver}
 if [[ $(id -u) -eq 0 ]]; then
-    wine_as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    wine_as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups
+        --inh-caps=+dac_read_search --ambient-caps=+dac_read_search)
     wine_owner=nobody:nogroup
 else
     wine_as_user=()
