@@ -1,7 +1,7 @@
 # Builds the game inside another project's tree and checks the result: the game's folder (the
-# executable with Sound/ and Help/) is the game's own binary folder, and nothing of the game
-# lands at the top of the outer tree. Run with cmake -P; the variables come from
-# tests/subproject/CMakeLists.txt.
+# executable with Sound/ and Help/) is the game's own binary folder, nothing of the game lands
+# at the top of the outer tree, and a program of the outer tree builds against the game's
+# libraries. Run with cmake -P; the variables come from tests/subproject/CMakeLists.txt.
 
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE result)
@@ -46,7 +46,9 @@ if(CXX_COMPILER_LAUNCHER)
 endif()
 run(${CMAKE_COMMAND} -S ${OUTER_SOURCE_DIR} -B ${OUTER_BUILD_DIR} -G ${GENERATOR}
     -DCMAKE_CXX_COMPILER=${CXX_COMPILER} ${flags} -DPLATTERDASH_SOURCE_DIR=${PLATTERDASH_SOURCE_DIR})
-run(${CMAKE_COMMAND} --build ${OUTER_BUILD_DIR} --target Platterdash)
+# The outer project's own program is compiled at its compiler's default standard and must still
+# build against the game's headers.
+run(${CMAKE_COMMAND} --build ${OUTER_BUILD_DIR} --target Platterdash outer_consumer)
 
 foreach(expected Platterdash Sound/Score.wav Sound/Miss.wav Sound/GameOver.wav Help/index.html)
     if(NOT EXISTS ${game}/${expected})
