@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QStringList>
 #include <QStyle>
 #include <cmath>
 
@@ -98,6 +99,26 @@ protected:
     }
 };
 
+// `text` with each line running in `direction`. A line of plain text runs in the direction of
+// its first letter, so a right-to-left box would set a line that begins with a Latin name (the
+// program's, a file's path) at its left, the others at its right: such a line is led by an
+// invisible mark of the box's direction. Lines that begin in the box's direction, or have no
+// letter, are left as they are.
+QString InDirection(const QString& text, Qt::LayoutDirection direction) {
+    const bool rightToLeft = direction == Qt::RightToLeft;
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        for (const QChar c : line) {
+            const QChar::Direction d = c.direction();
+            const bool right = d == QChar::DirR || d == QChar::DirAL;
+            if (!right && d != QChar::DirL) continue;
+            if (right != rightToLeft)
+                line.prepend(rightToLeft ? QChar(0x200F) : QChar(0x200E)); // RLM, LRM
+            break;
+        }
+    return lines.join(QLatin1Char('\n'));
+}
+
 // Sets up `box` from the flags: icon, text, buttons, and Esc as Cancel (or OK alone).
 void Prepare(TBox& box, const QString& text, const QString& caption, int flags) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -113,7 +134,7 @@ void Prepare(TBox& box, const QString& text, const QString& caption, int flags) 
     box.setIcon(icon);
     box.Sharpen();
     box.setWindowTitle(caption);
-    box.setText(plain);
+    box.setText(InDirection(plain, box.layoutDirection()));
     box.setTextFormat(Qt::PlainText);
     box.setStandardButtons(okCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
