@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QTimer>
 #include <optional>
 
@@ -14,6 +15,9 @@ struct TFramePlan {
     // The frame's corner asked for; without a top edge the window keeps the one it gets.
     int Left = 0;
     std::optional<int> Top;
+    // The available area (screen less panels) of the screen the window opens on, which the frame
+    // is kept on (KeepOnArea); null: the corner is taken as it stands.
+    QRect Area{};
     // Moves made so far, and looks taken since the show or the last move.
     int Moves = 0;
     int Looks = 0;
@@ -24,6 +28,8 @@ struct TFrameLook {
     // The frame's corner as the window system reports it now: the client area's place less the
     // frame margins, both read afresh.
     QPoint Frame;
+    // The frame's size, title bar and borders included; empty while it is unknown.
+    QSize Size{};
 };
 enum class TFrameStep {
     Wait, // look again at the next tick
@@ -35,8 +41,14 @@ enum class TFrameStep {
 // (at an edge of the screen, say) is given up on after maxMoves moves.
 TFrameStep NextFrameStep(const TFramePlan& plan, const TFrameLook& look, int patience,
                          int maxMoves);
-// Where the frame is to stand for a plan, given the frame's corner now.
-QPoint FrameTarget(const TFramePlan& plan, QPoint frame);
+// Where the frame is to stand for a plan, given the frame's corner and size now.
+QPoint FrameTarget(const TFramePlan& plan, QPoint frame, QSize size = QSize());
+// Where a window whose frame would be `frame` stands instead, so that none of it leaves `area`:
+// the whole title bar, menu bar and play field are on the screen, and the window is moved the
+// least distance that does it, along each axis apart (a window wholly inside stays put). A
+// window larger than the area along an axis has its left or top edge on the area's, which keeps
+// the title bar and the menus within reach. A null area changes nothing.
+QPoint KeepOnArea(const QRect& frame, const QRect& area);
 
 // Until the window manager has framed a newly shown window, Qt knows no frame, and placing the
 // window places its client area; some window managers also place the client area where the
@@ -60,8 +72,8 @@ public:
     explicit TFramePlacer(QWidget* window);
 
     // The frame position the window is to have after its next show; without a top edge it
-    // keeps the one it gets.
-    void Plan(int left, std::optional<int> top);
+    // keeps the one it gets. With an area, the frame is kept on it (KeepOnArea).
+    void Plan(int left, std::optional<int> top, const QRect& area = QRect());
     // Where the frame is to stand, while a plan is pending.
     std::optional<QPoint> Target() const;
     // From the window's showEvent: starts looking for the frame when a plan is pending.

@@ -15,11 +15,20 @@
 
 namespace {
 
-// Whether any part of `window` lies on some screen.
-bool OnSomeScreen(const QRect& window) {
-    for (const QScreen* screen : QGuiApplication::screens())
-        if (screen->geometry().intersects(window)) return true;
-    return false;
+// The available area (the screen less its panels) of the screen holding the most of `window`;
+// null when no screen holds any of it.
+QRect AreaOfScreenUnder(const QRect& window) {
+    QRect area;
+    qint64 most = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect common = screen->geometry().intersected(window);
+        const qint64 shared = qint64(common.width()) * common.height();
+        if (shared > most) {
+            most = shared;
+            area = screen->availableGeometry();
+        }
+    }
+    return area;
 }
 
 // Wayland lets no program place its windows: there restoring a position does nothing. In a web
@@ -73,12 +82,16 @@ void TGameForm::LoadSettings() {
         const QRect window =
             value.Top ? QRect(QPoint(*value.Left, *value.Top), size())
                       : QRect(*value.Left, -QWIDGETSIZE_MAX / 2, width(), QWIDGETSIZE_MAX);
-        if (OnSomeScreen(window)) {
+        const QRect area = AreaOfScreenUnder(window);
+        if (!area.isNull()) {
             // The saved position is the frame's corner, as x() and y() give it once the window
             // is shown. Before that the frame is unknown and the window system puts the client
-            // area there: the frame placer moves the frame to it once the frame is known.
-            if (value.Top) move(window.topLeft());
-            framePlacer->Plan(*value.Left, value.Top);
+            // area there: the frame placer moves the frame to it once the frame is known. A
+            // window partly off its screen (a corner saved on a larger screen, or at a smaller
+            // scale) is drawn back onto its available area, whole: the client area now, the
+            // frame with its title bar once the placer knows it.
+            if (value.Top) move(KeepOnArea(window, area));
+            framePlacer->Plan(*value.Left, value.Top, area);
         }
     }
     ApplySettings(stored.ValuesLoaded ? value : TSettingsValue());

@@ -43,14 +43,10 @@ QPoint TPlayField::FieldPoint(const QPointF& point) const {
 
 void TPlayField::FitToScreen() {
     fittedRatio = devicePixelRatioF();
-    // The smallest logical size whose device size holds the scaled field, and a logical pixel
-    // more where that size ends inside a device pixel: the widget may then start inside one
-    // too, and the window system rounds both ends, which could cut off the field's last row.
-    const auto fit = [this](int pixels) {
-        const int size = int(std::ceil(pixels * Zoom() - 1e-9));
-        const qreal device = size * fittedRatio;
-        return std::abs(device - std::round(device)) < 1e-9 ? size : size + 1;
-    };
+    // The smallest logical size whose device size holds the scaled field. At a fractional scale
+    // that ends inside a device pixel, beyond the field's last square: CopyRect fills the rest
+    // with the field's edge, so the client area shows the table to its last device pixel.
+    const auto fit = [this](int pixels) { return int(std::ceil(pixels * Zoom() - 1e-9)); };
     setFixedSize(fit(GameRect.Width()), fit(GameRect.Height()));
 }
 
@@ -62,17 +58,36 @@ bool TPlayField::event(QEvent* event) {
 }
 
 void TPlayField::CopyRect(const TRect& dest, const TBitmap& bitmap, const TRect& source) {
+    // The widget's extent in play-field pixels: a part of one more where the field's device
+    // size is no whole number of logical pixels.
+    const qreal right = width() / Zoom(), bottom = height() / Zoom();
+    const bool toRight = dest.Right == GameRect.Right && right > dest.Right,
+               toBottom = dest.Bottom == GameRect.Bottom && bottom > dest.Bottom;
     if (painter == nullptr) {
-        repaint(QRectF(dest.Left * Zoom(), dest.Top * Zoom(), dest.Width() * Zoom(),
-                       dest.Height() * Zoom())
+        const QRectF field(dest.Left, dest.Top, (toRight ? right : dest.Right) - dest.Left,
+                           (toBottom ? bottom : dest.Bottom) - dest.Top);
+        repaint(QRectF(field.x() * Zoom(), field.y() * Zoom(), field.width() * Zoom(),
+                       field.height() * Zoom())
                     .toAlignedRect());
         return;
     }
     // In play-field pixels: the painter is scaled so that each is a square of whole device
     // pixels, drawn by nearest-neighbour sampling (no smoothing hint is ever set), so the
     // picture stays crisp.
-    painter->drawImage(QRect(dest.Left, dest.Top, dest.Width(), dest.Height()), bitmap.Image(),
+    const QImage& image = bitmap.Image();
+    painter->drawImage(QRect(dest.Left, dest.Top, dest.Width(), dest.Height()), image,
                        QRect(source.Left, source.Top, source.Width(), source.Height()));
+    // The strip left beyond the field, under a square wide: its edge column and row drawn on.
+    if (toRight)
+        painter->drawImage(QRectF(dest.Right, dest.Top, right - dest.Right, dest.Height()), image,
+                           QRectF(source.Right - 1, source.Top, 1, source.Height()));
+    if (toBottom)
+        painter->drawImage(QRectF(dest.Left, dest.Bottom, dest.Width(), bottom - dest.Bottom),
+                           image, QRectF(source.Left, source.Bottom - 1, source.Width(), 1));
+    if (toRight && toBottom)
+        painter->drawImage(
+            QRectF(dest.Right, dest.Bottom, right - dest.Right, bottom - dest.Bottom), image,
+            QRectF(source.Right - 1, source.Bottom - 1, 1, 1));
 }
 
 void TPlayField::paintEvent(QPaintEvent*) {
@@ -82,11 +97,6 @@ void TPlayField::paintEvent(QPaintEvent*) {
         QMetaObject::invokeMethod(this, &TPlayField::FitToScreen, Qt::QueuedConnection);
     QPainter open(this);
     open.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    // What the field leaves of the widget: a logical pixel or two at the right and bottom.
-    const QRectF field(0, 0, GameRect.Width() * Zoom(), GameRect.Height() * Zoom());
-    const QColor edge = palette().color(QPalette::Window);
-    open.fillRect(QRectF(field.right(), 0, width() - field.right(), height()), edge);
-    open.fillRect(QRectF(0, field.bottom(), width(), height() - field.bottom()), edge);
     open.scale(Zoom(), Zoom());
     painter = &open;
     // The painter must not outlive this event, even when the handler fails.

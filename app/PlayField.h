@@ -17,7 +17,8 @@ public:
     explicit TPlayField(QWidget* parent);
 
     // Inside a paint of this widget it draws the bitmap; anywhere else it asks for an
-    // immediate repaint, whose paint event comes back here.
+    // immediate repaint, whose paint event comes back here. A rectangle that reaches the
+    // field's right or bottom edge is drawn on to the widget's.
     void CopyRect(const TRect& dest, const TBitmap& bitmap, const TRect& source) override;
 
     // Whether the pointer was last seen inside the widget, from its own enter and leave events.
@@ -51,7 +52,7 @@ protected:
 
 private:
     // Sizes the widget for its screen's ratio: the field's device size is its own times
-    // FieldScale, and the widget covers it (a strip of a logical pixel or two may be left over).
+    // FieldScale, and the widget covers it, with less than a logical pixel left over.
     void FitToScreen();
     // Logical pixels per play-field pixel at the ratio the widget is fitted to.
     qreal Zoom() const;

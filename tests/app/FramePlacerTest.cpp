@@ -73,3 +73,45 @@ TEST(FramePlacerTest, NextStepTable) {
     EXPECT_EQ(FrameTarget(reopen, QPoint(7, 57)), target);
     EXPECT_EQ(FrameTarget(leftOnly, QPoint(7, 57)), QPoint(120, 57));
 }
+
+// A restored window is kept whole on the available area of its screen, moved the least distance.
+// The window is the game's at scale 1 with a frame (386 x 373) unless a case says otherwise.
+TEST(FramePlacerTest, KeepOnAreaTable) {
+    const QSize window(386, 373);
+    const QRect screen(0, 0, 1280, 1024);
+    // A panel 28 pixels high along the top, and a second monitor to the right of the first.
+    const QRect belowPanel(0, 28, 1280, 996), right(1280, 0, 1920, 1080);
+    struct TAreaCase {
+        const char* what;
+        QRect frame;
+        QRect area;
+        QPoint kept;
+    };
+    const TAreaCase cases[] = {
+        {"wholly inside: stays", {{120, 80}, window}, screen, {120, 80}},
+        {"touching the bottom right corner: stays", {{894, 651}, window}, screen, {894, 651}},
+        // The player's case: 79 x 104 pixels were left on the screen.
+        {"near the bottom right corner", {{1200, 900}, window}, screen, {894, 651}},
+        {"off the right edge only", {{1000, 300}, window}, screen, {894, 300}},
+        {"off the left and top edges", {{-200, -50}, window}, screen, {0, 0}},
+        {"title bar under the top panel", {{300, 10}, window}, belowPanel, {300, 28}},
+        {"on the second monitor, off its bottom", {{2000, 900}, window}, right, {2000, 707}},
+        // Saved at scale 1, opened at scale 2: a 640 x 512 area, the window 386 x 373 there too
+        // (logical pixels), three quarters of it off.
+        {"saved at a smaller scale", {{500, 400}, window}, {0, 0, 640, 512}, {254, 139}},
+        {"larger than the area: its top left corner on the area's",
+         {{30, 40}, QSize(800, 600)},
+         {0, 0, 640, 512},
+         {0, 0}},
+        {"no area: taken as it stands", {{1200, 900}, window}, QRect(), {1200, 900}},
+    };
+    for (const TAreaCase& c : cases) EXPECT_EQ(KeepOnArea(c.frame, c.area), c.kept) << c.what;
+
+    // Once the frame is known, the placer moves it to the kept corner and is done there.
+    const TFramePlan corner{1200, 900, screen};
+    EXPECT_EQ(FrameTarget(corner, QPoint(1200, 900), window), QPoint(894, 651));
+    EXPECT_EQ(NextFrameStep(corner, {true, {1200, 900}, window}, Patience, MaxMoves),
+              TFrameStep::Move);
+    EXPECT_EQ(NextFrameStep(corner, {true, {894, 651}, window}, Patience, MaxMoves),
+              TFrameStep::Done);
+}

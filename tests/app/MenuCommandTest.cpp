@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -173,7 +174,10 @@ TEST_F(MenuCommandTest, MessageBoxTexts) {
          "screen.\n\n"
          "[Tips]\nTo start the game, press Space key or Enter key.",
          QMessageBox::Information, ok},
-        {Action("aboutAction"), "About", TGameForm::AboutText().replace("\r\n", "\n"),
+        // The version is the project's (CMake's PROJECT_VERSION).
+        {Action("aboutAction"), "About",
+         "Platterdash\nVersion " PLATTERDASH_PROJECT_VERSION
+         "\nCopyright (c) 2026 the Platterdash developers.",
          QMessageBox::Information, ok},
     };
     for (const TCase& c : cases) {
@@ -190,6 +194,42 @@ TEST_F(MenuCommandTest, MessageBoxTexts) {
     }
     EXPECT_EQ(GameSystem->HighScore, 1234) << "Esc declined Clear and Default";
     EXPECT_TRUE(TGameForm::AboutText().startsWith("Platterdash\r\n"));
+}
+
+// In Arabic every line of the About box stands at the right, the program's Latin name too: a
+// line takes the box's direction whatever script it starts with.
+TEST_F(MenuCommandTest, AboutLinesAlignRightInArabic) {
+    TLanguageInForce arabic("ar");
+    ASSERT_TRUE(arabic.Loaded);
+    OpenForm();
+    QImage text;
+    TModalScript script({[&](QWidget* modal) {
+        if (auto* label = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            text = label->grab().toImage();
+        PressEscape()(modal);
+    }});
+    Action("aboutAction")->trigger();
+    ASSERT_FALSE(text.isNull());
+    // Ink: pixels much darker than the label's background. The three lines share the rows from
+    // the first ink to the last in equal parts; the last ink column of each is its right edge.
+    const int background = qGray(text.pixel(0, 0));
+    const auto ink = [&](int x, int y) { return qGray(text.pixel(x, y)) < background - 96; };
+    int first = -1, last = -1;
+    for (int y = 0; y < text.height(); ++y)
+        for (int x = 0; x < text.width(); ++x)
+            if (ink(x, y)) {
+                if (first < 0) first = y;
+                last = y;
+            }
+    ASSERT_GE(first, 0) << "no text drawn";
+    int rightEdge[3] = {-1, -1, -1};
+    for (int y = first; y <= last; ++y) {
+        const int line = std::min(2, (y - first) * 3 / (last - first + 1));
+        for (int x = 0; x < text.width(); ++x)
+            if (ink(x, y)) rightEdge[line] = std::max(rightEdge[line], x);
+    }
+    EXPECT_NEAR(rightEdge[0], rightEdge[2], 2) << "the name's line and the notice's";
+    EXPECT_NEAR(rightEdge[1], rightEdge[2], 2) << "the version's line and the notice's";
 }
 
 // The three number options: the dialog shows the current value; the text is converted, and

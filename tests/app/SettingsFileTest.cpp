@@ -65,9 +65,12 @@ TEST_F(SettingsFileTest, LoadAndSaveTable) {
     // Where the system puts a window that was never moved.
     OpenForm();
     const QPoint systemPosition = GameForm->pos();
+    const QSize size = GameForm->size();
     CloseForm();
     RemoveSettings();
     ASSERT_NE(systemPosition, QPoint(120, 80));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_LT(area.right(), 700 + size.width()) << "the screen holds the window at 700, 650";
 
     const TApplied loaded{250, true, false, 7, 3, 4, false};
     struct TCase {
@@ -95,8 +98,11 @@ TEST_F(SettingsFileTest, LoadAndSaveTable) {
          {100, false, false, 0, 1000, 1000, true},
          sys,
          SettingsOnly("100,0,0,0,1000,1000,-1,@,")},
-        {"a position partly off the screen is applied", SettingsOnly("100,0,-1,0,6,8,-1,700,650,"),
-         Defaults, QPoint(700, 650), SettingsOnly("100,0,-1,0,6,8,-1,@,")},
+        // Its far edges then meet the screen's.
+        {"a position partly off the screen is moved back onto it",
+         SettingsOnly("100,0,-1,0,6,8,-1,700,650,"), Defaults,
+         QPoint(area.right() + 1 - size.width(), area.bottom() + 1 - size.height()),
+         SettingsOnly("100,0,-1,0,6,8,-1,@,")},
         {"a position far off every screen is dropped",
          SettingsOnly("100,0,-1,0,6,8,-1,100000,100000,"), Defaults, sys,
          SettingsOnly("100,0,-1,0,6,8,-1,@,")},
@@ -298,31 +304,32 @@ TEST_F(SettingsFileTest, TheSessionEndingWaitsForNoOne) {
 }
 
 // A restored position is kept while any pixel of the window, at its real size, lies on the
-// screen, and dropped (the system places the window) once none does: one pixel either side of
-// each edge.
+// screen, the window then moved back the least distance that puts all of it on the screen; once
+// none does, it is dropped (the system places the window): one pixel either side of each edge.
 TEST_F(SettingsFileTest, PositionJustOffOrJustOnEachScreenEdge) {
     OpenForm();
     const QPoint systemPosition = GameForm->pos();
     const QSize size = GameForm->size();
     CloseForm();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), screen);
     ASSERT_EQ(QGuiApplication::screens().size(), 1);
 
     struct TCase {
         const char* Name;
         QPoint Saved;
-        bool Kept;
+        std::optional<QPoint> Opened; // none: where the system puts it
     };
     const int w = size.width(), h = size.height();
     const TCase cases[] = {
-        {"left: wholly off", {screen.left() - w, 100}, false},
-        {"left: one column on", {screen.left() - w + 1, 100}, true},
-        {"right: wholly off", {screen.right() + 1, 100}, false},
-        {"right: one column on", {screen.right(), 100}, true},
-        {"top: wholly off", {100, screen.top() - h}, false},
-        {"top: one row on", {100, screen.top() - h + 1}, true},
-        {"bottom: wholly off", {100, screen.bottom() + 1}, false},
-        {"bottom: one row on", {100, screen.bottom()}, true},
+        {"left: wholly off", {screen.left() - w, 100}, std::nullopt},
+        {"left: one column on", {screen.left() - w + 1, 100}, QPoint(screen.left(), 100)},
+        {"right: wholly off", {screen.right() + 1, 100}, std::nullopt},
+        {"right: one column on", {screen.right(), 100}, QPoint(screen.right() + 1 - w, 100)},
+        {"top: wholly off", {100, screen.top() - h}, std::nullopt},
+        {"top: one row on", {100, screen.top() - h + 1}, QPoint(100, screen.top())},
+        {"bottom: wholly off", {100, screen.bottom() + 1}, std::nullopt},
+        {"bottom: one row on", {100, screen.bottom()}, QPoint(100, screen.bottom() + 1 - h)},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -330,7 +337,7 @@ TEST_F(SettingsFileTest, PositionJustOffOrJustOnEachScreenEdge) {
         WriteSettings(SettingsOnly("100,0,-1,0,6,8,-1," + QByteArray::number(c.Saved.x()) + "," +
                                    QByteArray::number(c.Saved.y()) + ","));
         OpenForm();
-        const QPoint expected = c.Kept ? c.Saved : systemPosition;
+        const QPoint expected = c.Opened.value_or(systemPosition);
         (void)QTest::qWaitFor([&] { return GameForm->pos() == expected; }, 2000);
         EXPECT_EQ(GameForm->pos(), expected);
         CloseForm();

@@ -2,7 +2,8 @@
 # The corners only a real window shows: a game closed by its close box, Alt+F4 or a signal ends
 # without a result and without the game-over cue, and the settings are saved; a speed above the
 # dialog's range loads as its top; a lone restored left edge keeps the window manager's top
-# edge; the value dialog reopens where it was; the shipped cues are heard. Sound goes to SDL's disk driver, so what was played can be read back.
+# edge; a position saved near the screen's corner opens with the whole window on the screen; the
+# value dialog reopens where it was; the shipped cues are heard. Sound goes to SDL's disk driver, so what was played can be read back.
 # Run inside `xvfb-run -a`. Usage: corners.sh <build folder>
 source "$(dirname "$0")/lib.sh"
 build=$(cd "$1" && pwd)
@@ -62,6 +63,30 @@ click_field "$mx" "$my"
 wait_until 3 heard_something || fail "no cue heard after a click on bare table"
 wmctrl -c Platterdash
 expect_exit
+
+# --- A position saved near the bottom right corner (of a larger screen, say) leaves only a
+# corner of the window on this 1024 x 768 screen: the window opens moved back the least distance
+# that puts the whole frame, title bar included, on the screen, so its far edges meet the
+# screen's, and that is the position saved at the end. ---
+printf '[Settings]\r\nValues=100,0,-1,0,6,8,-1,1000,740,\r\n\r\n' >"$settings"
+start_game "$work/game/Platterdash"
+# Prints the frame's right and bottom edges, one past its last column and row.
+frame_far_edges() {
+    local fx fy width height left right top bottom
+    read -r fx fy < <(frame_position)
+    read -r width height < <(xwininfo -id "$WID" | awk '/^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF}
+                                                       END {print w, h}')
+    read -r left right top bottom < <(xprop -id "$WID" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    echo "$((fx + left + width + right)) $((fy + top + height + bottom))"
+}
+wait_until 3 eval '[[ "$(frame_far_edges)" == "1024 768" ]]' ||
+    fail "saved near the corner: the frame reaches $(frame_far_edges), expected 1024 768"
+read -r left top < <(frame_position)
+((left < 1000 && top < 740)) || fail "saved near the corner: the frame stands at $left $top"
+shot corners-kept-on-screen
+wmctrl -c Platterdash
+expect_exit
+expect_settings "$settings" "100,0,-1,0,6,8,-1,$left,$top,"
 
 # --- Eight items with the position on: the left edge is applied, the top edge stays where the
 # window manager puts the window, which must not be 0 here to tell the two apart. ---

@@ -34,11 +34,17 @@ protected:
 } // namespace
 
 TEST_F(MessageUnitTest, TitleAndReadyCoverTheFieldWithCentredWhiteText) {
+    // The banners' sizes in the field's font (Comic Sans MS at 17 pixels, as the tests' fonts
+    // give it), and where the text stands: centred, x = (384 - width) div 2 and
+    // y = (320 - height) div 2.
     struct Case {
         TGameMode mode;
         QString text;
+        int tw, th, x, y;
     };
-    for (const Case& c : {Case{gmTitle, Application->Title()}, Case{gmReady, ReadyBannerText()}}) {
+    for (const Case& c : {Case{gmTitle, Application->Title(), 80, 19, 152, 150},
+                          Case{gmReady, ReadyBannerText(), 46, 19, 169, 150}}) {
+        SCOPED_TRACE(c.text.toStdString());
         GameSystem->SetMode(c.mode);
         GameSystem->Step();
         EXPECT_EQ(GameSystem->Units.Count(), 1); // drawn once, dead, gone at the next step
@@ -47,8 +53,9 @@ TEST_F(MessageUnitTest, TitleAndReadyCoverTheFieldWithCentredWhiteText) {
         EXPECT_EQ(PixelAt(Picture(), 383, 319), 0x00C000u);
 
         TCanvas* canvas = GameScreen->Canvas;
-        const int tw = canvas->TextWidth(c.text), th = canvas->TextHeight();
-        const int x = (384 - tw) / 2, y = (320 - th) / 2;
+        ASSERT_EQ(canvas->TextWidth(c.text), c.tw) << "the tests' font has other sizes";
+        ASSERT_EQ(canvas->TextHeight(), c.th) << "the tests' font has other sizes";
+        const int tw = c.tw, th = c.th, x = c.x, y = c.y;
         // Every non-green pixel lies in the text's box, and white ink is there.
         TRect ink = InkExtent(0x00C000, 0x00C000);
         EXPECT_GE(ink.Left, x);
@@ -66,17 +73,22 @@ TEST_F(MessageUnitTest, TitleAndReadyCoverTheFieldWithCentredWhiteText) {
 }
 
 TEST_F(MessageUnitTest, ResultBandKeepsTheLastFrameAndStandsBetweenItsSprites) {
+    // The band's size is the text's in the field's font (Comic Sans MS at 17 pixels, as the
+    // tests' fonts give it); it stands centred, at x = (384 - width) div 2 and
+    // y = (320 - height) div 2.
     struct Case {
         int32_t score, high;
         int left, right;
+        int tw, th, x, y;
     };
     const Case cases[] = {
-        {0, 0, 18, 20},
-        {7, 7, 18, 20}, // a tie counts as a high score
-        {12, 5, 18, 20},
-        {3, 5, 19, 21},
+        {0, 0, 18, 20, 172, 19, 106, 150},
+        {7, 7, 18, 20, 169, 19, 107, 150}, // a tie counts as a high score
+        {12, 5, 18, 20, 177, 19, 103, 150},
+        {3, 5, 19, 21, 168, 19, 108, 150},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.score);
         GameScreen->Canvas->BrushColor = 0x123456;
         GameScreen->Canvas->FillRect(GameRect);
         GameSystem->SetMode(gmPlaying);
@@ -90,8 +102,9 @@ TEST_F(MessageUnitTest, ResultBandKeepsTheLastFrameAndStandsBetweenItsSprites) {
 
         const QString text = ResultBannerText(c.score, c.score >= c.high);
         TCanvas* canvas = GameScreen->Canvas;
-        const int tw = canvas->TextWidth(text), th = canvas->TextHeight();
-        const int x = (384 - tw) / 2, y = (320 - th) / 2;
+        ASSERT_EQ(canvas->TextWidth(text), c.tw) << "the tests' font has other sizes";
+        ASSERT_EQ(canvas->TextHeight(), c.th) << "the tests' font has other sizes";
+        const int tw = c.tw, th = c.th, x = c.x, y = c.y;
         // The band: its corners light green, the pixels just outside it still the old frame.
         EXPECT_EQ(PixelAt(Picture(), x, y), 0x00E000u);
         EXPECT_EQ(PixelAt(Picture(), x + tw - 1, y + th - 1), 0x00E000u);
