@@ -1,5 +1,6 @@
 // The banners: title and "Ready." cover the field, the result band keeps the last frame.
 #include "TestSupport.h"
+#include "TestSystem.h"
 
 #include "game/MessageUnit.h"
 #include "platform/Application.h"
@@ -28,6 +29,16 @@ protected:
             }
         return r;
     }
+    // The smallest rectangle holding the pixels of one colour.
+    TRect ColourExtent(TColor colour) const {
+        TRect r{1000, 1000, -1, -1};
+        for (int y = 0; y < 320; ++y)
+            for (int x = 0; x < 384; ++x)
+                if (PixelAt(Picture(), x, y) == colour)
+                    r = {std::min(r.Left, x), std::min(r.Top, y), std::max(r.Right, x + 1),
+                         std::max(r.Bottom, y + 1)};
+        return r;
+    }
     TGameWorld World;
 };
 
@@ -35,15 +46,15 @@ protected:
 
 TEST_F(MessageUnitTest, TitleAndReadyCoverTheFieldWithCentredWhiteText) {
     // The banners' sizes in the field's font (Comic Sans MS at 17 pixels, as the tests' fonts
-    // give it), and where the text stands: centred, x = (384 - width) div 2 and
-    // y = (320 - height) div 2.
+    // give it on Linux), and where the text stands: in the middle of the field.
     struct Case {
         TGameMode mode;
         QString text;
         int tw, th, x, y;
+        int inkLeft, inkTop; // the first column and row of ink the text leaves
     };
-    for (const Case& c : {Case{gmTitle, Application->Title(), 80, 19, 152, 150},
-                          Case{gmReady, ReadyBannerText(), 46, 19, 169, 150}}) {
+    for (const Case& c : {Case{gmTitle, Application->Title(), 80, 19, 152, 150, 153, 153},
+                          Case{gmReady, ReadyBannerText(), 46, 19, 169, 150, 170, 153}}) {
         SCOPED_TRACE(c.text.toStdString());
         GameSystem->SetMode(c.mode);
         GameSystem->Step();
@@ -53,11 +64,23 @@ TEST_F(MessageUnitTest, TitleAndReadyCoverTheFieldWithCentredWhiteText) {
         EXPECT_EQ(PixelAt(Picture(), 383, 319), 0x00C000u);
 
         TCanvas* canvas = GameScreen->Canvas;
-        ASSERT_EQ(canvas->TextWidth(c.text), c.tw) << "the tests' font has other sizes";
-        ASSERT_EQ(canvas->TextHeight(), c.th) << "the tests' font has other sizes";
-        const int tw = c.tw, th = c.th, x = c.x, y = c.y;
-        // Every non-green pixel lies in the text's box, and white ink is there.
+        const int tw = canvas->TextWidth(c.text), th = canvas->TextHeight();
         TRect ink = InkExtent(0x00C000, 0x00C000);
+        // Where the text is drawn as the tests recorded it, its box is the one stated; elsewhere
+        // (another system's font) the ink stands in the middle of the field all the same.
+        int x = c.x, y = c.y;
+        if (!Unsupported(sfRecordedText)) {
+            EXPECT_EQ(tw, c.tw);
+            EXPECT_EQ(th, c.th);
+            EXPECT_EQ(ink.Left, c.inkLeft) << "the text moved sideways";
+            EXPECT_EQ(ink.Top, c.inkTop) << "the text moved up or down";
+        } else {
+            x = (ink.Left + ink.Right - tw) / 2;
+            y = (ink.Top + ink.Bottom - th) / 2;
+            EXPECT_NEAR(ink.Left + ink.Right, 384, 4);
+            EXPECT_NEAR(ink.Top + ink.Bottom, 320, th);
+        }
+        // Every non-green pixel lies in the text's box, and white ink is there.
         EXPECT_GE(ink.Left, x);
         EXPECT_LE(ink.Right, x + tw + 1);
         EXPECT_GE(ink.Top, y);
@@ -74,8 +97,7 @@ TEST_F(MessageUnitTest, TitleAndReadyCoverTheFieldWithCentredWhiteText) {
 
 TEST_F(MessageUnitTest, ResultBandKeepsTheLastFrameAndStandsBetweenItsSprites) {
     // The band's size is the text's in the field's font (Comic Sans MS at 17 pixels, as the
-    // tests' fonts give it); it stands centred, at x = (384 - width) div 2 and
-    // y = (320 - height) div 2.
+    // tests' fonts give it on Linux); it stands in the middle of the field.
     struct Case {
         int32_t score, high;
         int left, right;
@@ -102,9 +124,23 @@ TEST_F(MessageUnitTest, ResultBandKeepsTheLastFrameAndStandsBetweenItsSprites) {
 
         const QString text = ResultBannerText(c.score, c.score >= c.high);
         TCanvas* canvas = GameScreen->Canvas;
-        ASSERT_EQ(canvas->TextWidth(text), c.tw) << "the tests' font has other sizes";
-        ASSERT_EQ(canvas->TextHeight(), c.th) << "the tests' font has other sizes";
-        const int tw = c.tw, th = c.th, x = c.x, y = c.y;
+        const int tw = canvas->TextWidth(text), th = canvas->TextHeight();
+        // The band as drawn: the light green pixels' extent. It is the text's size and stands
+        // in the middle, the odd pixel of a margin to its right and below; where the text is
+        // drawn as the tests recorded it, exactly where stated.
+        const TRect band = ColourExtent(0x00E000);
+        const int x = band.Left, y = band.Top;
+        EXPECT_EQ(band.Right - band.Left, tw);
+        EXPECT_EQ(band.Bottom - band.Top, th);
+        const int rightMargin = 384 - band.Right, bottomMargin = 320 - band.Bottom;
+        EXPECT_TRUE(rightMargin == x || rightMargin == x + 1) << x << " " << rightMargin;
+        EXPECT_TRUE(bottomMargin == y || bottomMargin == y + 1) << y << " " << bottomMargin;
+        if (!Unsupported(sfRecordedText)) {
+            EXPECT_EQ(tw, c.tw);
+            EXPECT_EQ(th, c.th);
+            EXPECT_EQ(x, c.x);
+            EXPECT_EQ(y, c.y);
+        }
         // The band: its corners light green, the pixels just outside it still the old frame.
         EXPECT_EQ(PixelAt(Picture(), x, y), 0x00E000u);
         EXPECT_EQ(PixelAt(Picture(), x + tw - 1, y + th - 1), 0x00E000u);
