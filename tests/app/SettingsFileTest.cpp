@@ -227,6 +227,7 @@ TEST_F(SettingsFileTest, WriteProtectedFileIsLeftAlone) {
             skipped = why;
             continue;
         }
+        const THeldToFileModes modes;
         QTemporaryDir config;
         ASSERT_TRUE(config.isValid());
         TConfigHome home(config.path().toLocal8Bit());
