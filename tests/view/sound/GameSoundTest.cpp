@@ -178,25 +178,29 @@ TEST_F(GameSoundTest, UndecodableWavesAreSilentAndStopWhatPlays) {
     EXPECT_TRUE(CountOf(PlayedAfter(200), MissLevel) == 0);
 }
 
-// The cue is heard first, and destroyed while most of it is still to come. What the device
-// played before the cut-off reaches the output file up to two buffers (1024 frames each) after
-// it: the device may have taken one buffer from the queue just before, and the disk driver
+// The cue is heard first, and the sound destroyed while most of it is still to come. What the
+// device played before the cut-off reaches the output file up to two buffers (1024 frames each)
+// after it: the device may have taken one buffer from the queue just before, and the disk driver
 // writes through a stdio buffer that holds the buffer before that until the next is written. On
 // a busy machine those land well after the cut-off. Nothing after them may be the cue's.
 TEST_F(GameSoundTest, DestroyingStopsPlaybackFirst) {
     constexpr size_t HeldBack = 2 * BufferFrames;
-    constexpr int CueFrames = 220500; // 5 s, which no wait below comes near
-    Write("GameOver.wav", MakeWave(GameOverLevel, CueFrames));
-    auto* sound = new TGameSound(Folder);
-    Skip();
+    // A level no other test plays, so that the whole output file can be searched for it,
+    // whether the device was open already or starts its file afresh for this cue; 5 s long,
+    // which no wait below comes near.
+    constexpr int16_t CueLevel = 4000;
+    Write("GameOver.wav", MakeWave(CueLevel, 220500));
+    auto sound = std::make_unique<TGameSound>(Folder);
     sound->Play(scGameOver);
     bool heard = false;
-    for (int waited = 0; !(heard = CountOf(PlayedSoFar(), GameOverLevel) > 0) && waited < 5000;
-         waited += 10)
+    for (int waited = 0; waited < 5000; waited += 10) {
+        Seen = 0;
+        if ((heard = CountOf(PlayedSoFar(), CueLevel) > 0)) break;
         QThread::msleep(10);
+    }
     ASSERT_TRUE(heard) << "the cue never played";
     ASSERT_GT(WavePlayer::QueuedBytes(), 0u) << "the cue played out before it could be stopped";
-    delete sound;
+    sound.reset();
     EXPECT_EQ(WavePlayer::QueuedBytes(), 0u);
     Skip();
     // Two buffers filled after the cut-off written out behind the two held back.
@@ -205,10 +209,10 @@ TEST_F(GameSoundTest, DestroyingStopsPlaybackFirst) {
         QThread::msleep(10);
     ASSERT_GE(QFileInfo(Output->Path).size(), enough) << "the device stopped writing";
     const std::vector<int16_t> after = PlayedAfter(0);
-    EXPECT_LE(CountOf(after, GameOverLevel), HeldBack);
-    EXPECT_EQ(CountOf({after.begin() + HeldBack, after.end()}, GameOverLevel), 0u)
+    EXPECT_LE(CountOf(after, CueLevel), HeldBack);
+    EXPECT_EQ(CountOf({after.begin() + HeldBack, after.end()}, CueLevel), 0u)
         << "the cue went on after what the device had taken before the cut-off";
-    EXPECT_EQ(CountOf(PlayedAfter(300), GameOverLevel), 0u);
+    EXPECT_EQ(CountOf(PlayedAfter(300), CueLevel), 0u);
 }
 
 // Whether a thread of SDL's audio (one per open device) runs in this process, looked at until
