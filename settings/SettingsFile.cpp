@@ -14,18 +14,14 @@ namespace {
 const QString FileTitle = QStringLiteral("Settings.ini");
 constexpr std::string_view LanguageKey = "Language";
 
-// How long a copy waits for another copy that is reading or saving the same file, ms; that takes
-// a few ms, so only a copy that hangs holding the lock makes this one wait so long.
-constexpr int LockTimeoutMs = 5000;
-
 // Holds the lock beside `file` while a copy of the game reads or writes it; a lock left by a
-// copy that died is taken over. Null when the folder is not there or no lock could be had in
-// time (a folder that cannot be written, a copy that hangs holding it): reading and saving then
-// go ahead without it rather than losing the settings.
-std::unique_ptr<QLockFile> LockBeside(const QString& file) {
+// copy that died is taken over. Null when the folder is not there or no lock could be had
+// within `timeoutMs` (a folder that cannot be written, a copy that hangs holding it): reading
+// and saving then go ahead without it rather than losing the settings.
+std::unique_ptr<QLockFile> LockBeside(const QString& file, int timeoutMs) {
     if (!QFileInfo(QFileInfo(file).path()).isDir()) return nullptr;
     auto lock = std::make_unique<QLockFile>(file + QStringLiteral(".lock"));
-    if (!lock->tryLock(LockTimeoutMs)) return nullptr;
+    if (!lock->tryLock(timeoutMs)) return nullptr;
     return lock;
 }
 
@@ -75,7 +71,7 @@ const TStoredSettings& TSettingsFile::Load() {
     stored.emplace();
     try {
         const QString target = FileName();
-        const std::unique_ptr<QLockFile> lock = LockBeside(target);
+        const std::unique_ptr<QLockFile> lock = LockBeside(target, LockWaitMs);
         const TSettingsFiles files =
             ChooseSettingsFiles(exeDir, target != userFile, userFile, QFileInfo::exists(userFile));
         TMemIniFile ini(files.Load);
@@ -104,7 +100,7 @@ bool TSettingsFile::Save(TSettingsValue values, const std::optional<QString>& la
         // Another copy of the game may be saving into the same file at this moment: which file
         // to start from is chosen, and it is read, merged and written, while this copy alone
         // holds the lock.
-        const std::unique_ptr<QLockFile> lock = LockBeside(target);
+        const std::unique_ptr<QLockFile> lock = LockBeside(target, LockWaitMs);
         const TSettingsFiles files =
             ChooseSettingsFiles(exeDir, target != userFile, userFile, QFileInfo::exists(userFile));
         std::optional<TMemIniFile> ini = OpenSettingsForSaving(files);

@@ -54,6 +54,11 @@ public:
     // The file Save writes, for telling the player where saving failed.
     QString FileName() const;
 
+    // How long Load and Save wait for another copy holding the lock, ms, before they go ahead
+    // without it. Reading or saving takes that copy a few ms, so only one that hangs holding the
+    // lock makes this one wait so long.
+    int LockWaitMs = 5000;
+
 private:
     QString exeDir;
     QString userFile;

@@ -11,6 +11,18 @@
 QString SourceDir() { return QStringLiteral(PLATTERDASH_SOURCE_DIR "/"); }
 QString BinaryDir() { return QStringLiteral(PLATTERDASH_BINARY_DIR "/"); }
 
+TConfigHome::TConfigHome(const QByteArray& value) {
+    if (qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) FOld = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", value);
+}
+
+TConfigHome::~TConfigHome() {
+    if (FOld)
+        qputenv("XDG_CONFIG_HOME", *FOld);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+}
+
 TColor TestSpriteColor(int index) { return RGBColor(uint8_t(10 * index + 5), 17, 250); }
 
 QImage MakeTestSheet() {

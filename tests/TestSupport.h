@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,18 @@ public:
 
 private:
     const QLocale FBefore;
+};
+
+// XDG_CONFIG_HOME, the per-user configuration folder, set to a value while it lives.
+class TConfigHome {
+public:
+    explicit TConfigHome(const QByteArray& value);
+    ~TConfigHome();
+    TConfigHome(const TConfigHome&) = delete;
+    TConfigHome& operator=(const TConfigHome&) = delete;
+
+private:
+    std::optional<QByteArray> FOld;
 };
 
 // A mono 16-bit 44.1 kHz wave file holding `frames` samples of one constant value, so the

@@ -15,9 +15,11 @@ size_t HeapBytesInUse();
 // What a test may rely on that only some systems, or some users, have.
 enum TSystemFeature {
     // Taking the write permissions off a file (QFile::setPermissions) stops this process from
-    // replacing it; off a folder, from creating files in it.
+    // replacing it; off a folder, from creating files in it; the read permissions off a file,
+    // from reading it. Each while a THeldToFileModes lives, where the process runs as root.
     sfWriteProtectedFile,
     sfWriteProtectedFolder,
+    sfUnreadableFile,
     // Folders carry modes that can keep them to their owner alone.
     sfOwnerOnlyFolders,
     // XDG_CONFIG_HOME names the per-user configuration folder.
@@ -36,3 +38,19 @@ enum TSystemFeature {
 
 // Why `feature` is not there for this test program; nothing when it is.
 std::optional<std::string> Unsupported(TSystemFeature feature);
+
+// While one lives, the calling thread keeps to the file modes as an ordinary user does, so that
+// a file or folder whose permissions a test took off stops it even where the tests run as root
+// (Linux: root's CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH are set aside from the thread's
+// effective set, access(2) included, and given back after). Threads it starts meanwhile keep to
+// them for good. Nothing changes for an ordinary user, or where Unsupported names the feature.
+class THeldToFileModes {
+public:
+    THeldToFileModes();
+    ~THeldToFileModes();
+    THeldToFileModes(const THeldToFileModes&) = delete;
+    THeldToFileModes& operator=(const THeldToFileModes&) = delete;
+
+private:
+    bool FHeld = false; // whether the destructor has anything to give back
+};

@@ -34,6 +34,9 @@ std::optional<std::string> Unsupported(TSystemFeature feature) {
         // Only an ACL stops files being created in a folder, and QFile::setPermissions sets none
         // (the real-window test under Wine makes the folder read-only on the Linux side).
         return "a folder's read-only attribute does not stop files being created in it";
+    case sfUnreadableFile:
+        // Likewise, only an ACL keeps a file from being read.
+        return "a file's attributes do not stop its owner reading it";
     case sfOwnerOnlyFolders:
         return "Windows keeps no file modes: %LOCALAPPDATA% is the user's own through its ACL";
     case sfXdgConfigHome:
@@ -49,3 +52,7 @@ std::optional<std::string> Unsupported(TSystemFeature feature) {
     }
     return std::nullopt;
 }
+
+// The read-only attribute stops every user alike.
+THeldToFileModes::THeldToFileModes() {}
+THeldToFileModes::~THeldToFileModes() {}

@@ -44,18 +44,6 @@ void RemoveSettings() {
         QFile::remove(path);
 }
 
-TConfigHome::TConfigHome(const QByteArray& value) {
-    if (qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) FOld = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", value);
-}
-
-TConfigHome::~TConfigHome() {
-    if (FOld)
-        qputenv("XDG_CONFIG_HOME", *FOld);
-    else
-        qunsetenv("XDG_CONFIG_HOME");
-}
-
 // ---- languages and layouts
 
 std::vector<std::string> ClippedParts(QWidget* dialog) {

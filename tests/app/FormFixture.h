@@ -65,16 +65,6 @@ void WriteSettings(const QByteArray& bytes);
 // Removes Settings.ini, whether a file or a folder a test put in its place.
 void RemoveSettings();
 
-// XDG_CONFIG_HOME, the per-user configuration folder, set to a value while it lives.
-class TConfigHome {
-public:
-    explicit TConfigHome(const QByteArray& value);
-    ~TConfigHome();
-
-private:
-    std::optional<QByteArray> FOld;
-};
-
 // What a modal window showed when the script answered it.
 struct TShownModal {
     bool IsDialog = false; // the value dialog; otherwise a message box

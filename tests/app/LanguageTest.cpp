@@ -31,7 +31,10 @@
 
 namespace {
 
-class LanguageTest : public FormTest {};
+// TranslationsTest: the translations without a window (which language a desktop asks for,
+// loading a file, what a translation does to a path, the translators' lifetime).
+// WindowLanguageTest: the window, its boxes and its settings in each language.
+class WindowLanguageTest : public FormTest {};
 
 QString Tr(const char* context, const char* source) {
     return QCoreApplication::translate(context, source);
@@ -84,7 +87,7 @@ QImage FieldPicture() { return GameScreen->Bitmap.Image().copy(); }
 
 } // namespace
 
-TEST(LanguagesTest, DesktopLanguageListsMatchTheShippedOnes) {
+TEST(TranslationsTest, DesktopLanguageListsMatchTheShippedOnes) {
     const struct {
         QStringList Wanted;
         QString Match;
@@ -118,7 +121,7 @@ TEST(LanguagesTest, DesktopLanguageListsMatchTheShippedOnes) {
 
 // A language the game does not ship, or a file that is missing, empty or damaged: English
 // everywhere, left to right, and no complaint.
-TEST(LanguagesTest, MissingOrDamagedTranslationLeavesEnglish) {
+TEST(TranslationsTest, MissingOrDamagedTranslationLeavesEnglish) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     QFile real(BinaryDir() + "translations/platterdash_ar.qm");
@@ -156,7 +159,7 @@ TEST(LanguagesTest, MissingOrDamagedTranslationLeavesEnglish) {
 // In a right-to-left language a path in a box keeps its own order: the translation isolates it
 // between U+2066 and U+2069. Without that the box moves the path's leading "/" to its right end,
 // and folders named in the language change places with their neighbours.
-TEST(LanguagesTest, PathsInRightToLeftBoxesAreIsolated) {
+TEST(TranslationsTest, PathsInRightToLeftBoxesAreIsolated) {
     const QString path = QStringLiteral("/home/player/.config/Platterdash/Settings.ini");
     const QString isolated = QChar(0x2066) + path + QChar(0x2069);
     int checked = 0;
@@ -180,7 +183,7 @@ TEST(LanguagesTest, PathsInRightToLeftBoxesAreIsolated) {
 // Every shipped language: the menus translated with their accelerators unique in each menu and
 // the shortcut keys unchanged, the title untranslated, the direction of the language, and the
 // play field as in English: a click lands where the pointer is.
-TEST_F(LanguageTest, WindowInEveryShippedLanguage) {
+TEST_F(WindowLanguageTest, WindowInEveryShippedLanguage) {
     for (const TLanguage& language : ShippedLanguages()) {
         SCOPED_TRACE(language.Code.toStdString());
         TLanguageInForce inForce(language.Code);
@@ -214,7 +217,7 @@ TEST_F(LanguageTest, WindowInEveryShippedLanguage) {
 
 // A box and the value dialog in a few languages: translated, with the range in ASCII digits, and
 // Qt's own buttons in the same language.
-TEST_F(LanguageTest, BoxAndValueDialogTranslated) {
+TEST_F(WindowLanguageTest, BoxAndValueDialogTranslated) {
     for (const QString code : {"de", "ja", "ar"}) {
         SCOPED_TRACE(code.toStdString());
         TLanguageInForce inForce(code);
@@ -246,7 +249,7 @@ TEST_F(LanguageTest, BoxAndValueDialogTranslated) {
 
 // The value dialog of each number option shows every text whole in every language, English
 // with its designed form. Also run on a screen scaled to twice the size.
-TEST_F(LanguageTest, ValueDialogNothingClippedInEveryLanguage) {
+TEST_F(WindowLanguageTest, ValueDialogNothingClippedInEveryLanguage) {
     for (const QString& code : EveryLanguage()) {
         SCOPED_TRACE(code.toStdString());
         TLanguageInForce inForce(code);
@@ -269,7 +272,7 @@ TEST_F(LanguageTest, ValueDialogNothingClippedInEveryLanguage) {
 // Help > Language...: the choice takes effect at once (menus, title, the banner on screen, the
 // value dialog's buttons), a running game ends first, and the choice is written at exit beside
 // the Values entry, which stays as it is; the next start finds it.
-TEST_F(LanguageTest, LanguageMenuSwitchesAtOnceAndIsKept) {
+TEST_F(WindowLanguageTest, LanguageMenuSwitchesAtOnceAndIsKept) {
     TLanguageInForce english("");
     OpenForm();
     ASSERT_EQ(LanguageInUse(), "") << "the tests run in English";
@@ -347,7 +350,7 @@ TEST_F(LanguageTest, LanguageMenuSwitchesAtOnceAndIsKept) {
 
 // Help > Language... gives the play field's Han characters the chosen language's face, whatever
 // the desktop's locale: Chinese and Japanese write many of them differently.
-TEST_F(LanguageTest, LanguageMenuChoosesTheFieldsHanFace) {
+TEST_F(WindowLanguageTest, LanguageMenuChoosesTheFieldsHanFace) {
     TLanguageInForce english("");
     OpenForm();
     for (const QString code : {"zh_CN", "ja"}) {
@@ -364,7 +367,7 @@ TEST_F(LanguageTest, LanguageMenuChoosesTheFieldsHanFace) {
 }
 
 // A start that makes no choice writes no Language key and leaves one it finds as it was.
-TEST_F(LanguageTest, LanguageKeyLeftAloneWithoutAChoice) {
+TEST_F(WindowLanguageTest, LanguageKeyLeftAloneWithoutAChoice) {
     WriteSettings("[Settings]\r\nLanguage=de\r\nValues=100,0,0,0,6,8,-1\r\n\r\n");
     OpenForm();
     CloseForm();
@@ -377,7 +380,7 @@ TEST_F(LanguageTest, LanguageKeyLeftAloneWithoutAChoice) {
 
 // Under German and Egyptian Arabic locales the dialog shows and takes plain ASCII digits, and
 // the settings file holds the same bytes as in English.
-TEST_F(LanguageTest, NumbersStayAsciiInEveryLocale) {
+TEST_F(WindowLanguageTest, NumbersStayAsciiInEveryLocale) {
     const QLocale before;
     for (const char* locale : {"de_DE", "ar_EG"}) {
         SCOPED_TRACE(locale);
@@ -409,7 +412,7 @@ TEST_F(LanguageTest, NumbersStayAsciiInEveryLocale) {
 }
 
 // Help opens the page in the language in use where there is one, else the English page.
-TEST_F(LanguageTest, HelpPageInTheLanguageInUse) {
+TEST_F(WindowLanguageTest, HelpPageInTheLanguageInUse) {
     const QString folder = QCoreApplication::applicationDirPath() + "/Help/";
     const bool hadFolder = QDir(folder).exists();
     QDir().mkpath(folder);
@@ -470,7 +473,7 @@ TEST_F(LanguageTest, HelpPageInTheLanguageInUse) {
 
 // The translators belong to the application object and go with it; a later application object
 // (as a second one in one process) gets translators of its own, not the freed ones.
-TEST(LanguagesTest, TranslatorsGoWithTheApplicationObject) {
+TEST(TranslationsTest, TranslatorsGoWithTheApplicationObject) {
     SetTranslationsDir(BinaryDir() + "translations");
     ASSERT_TRUE(UseLanguage("de"));
     // What destroying the application object does to its children.

@@ -558,6 +558,7 @@ TEST_F(MenuCommandTest, HelpAsksThenOpensThePage) {
     const struct {
         const char* Name;
         std::function<void()> Spoil; // what takes the page's place
+        bool Unreadable = false;     // a page there that the player may not read
     } spoilt[] = {
         {"page missing", [] {}},
         {"a folder in its place", [] { QDir().mkpath(HelpFileName()); }},
@@ -568,16 +569,21 @@ TEST_F(MenuCommandTest, HelpAsksThenOpensThePage) {
              page.write("<html></html>");
              page.close();
              page.setPermissions(QFileDevice::WriteOwner);
-         }},
+         },
+         true},
     };
+    std::optional<std::string> skipped;
     for (const auto& c : spoilt) {
         SCOPED_TRACE(c.Name);
+        if (const auto why = Unsupported(sfUnreadableFile); c.Unreadable && why) {
+            skipped = why;
+            continue;
+        }
+        const THeldToFileModes modes;
         TNoHelpPage noPage;
         c.Spoil();
-        if (QFileInfo(path).isFile() && QFile(path).open(QIODevice::ReadOnly)) {
-            // Root reads any file.
-            QFile::remove(path);
-            continue;
+        if (c.Unreadable) {
+            ASSERT_FALSE(QFile(path).open(QIODevice::ReadOnly)) << "the page reads";
         }
         TDesktopOpener opener(0);
         TModalScript script({PressOk(), PressOk()});
@@ -593,6 +599,7 @@ TEST_F(MenuCommandTest, HelpAsksThenOpensThePage) {
         QFile::remove(path);
         QDir().rmdir(path);
     }
+    if (skipped) GTEST_SKIP() << "a case left out: " << *skipped;
 }
 
 // Exit closes the main window, which ends the message loop, as in the program.

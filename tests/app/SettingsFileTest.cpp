@@ -51,6 +51,13 @@ void ExpectApplied(const TApplied& expected) {
     EXPECT_EQ(Action("playSoundAction")->isChecked(), expected.PlaySound);
 }
 
+// Writes `bytes` to the file at `path`, replacing it.
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << qPrintable(path);
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
 QByteArray SettingsOnly(const QByteArray& values) {
     return "[Settings]\r\nValues=" + values + "\r\n\r\n";
 }
@@ -233,6 +240,7 @@ TEST_F(SettingsFileTest, WriteProtectedFileIsLeftAlone) {
             skipped = why;
             continue;
         }
+        const THeldToFileModes modes;
         QTemporaryDir config;
         ASSERT_TRUE(config.isValid());
         TConfigHome home(config.path().toLocal8Bit());
@@ -266,6 +274,42 @@ TEST_F(SettingsFileTest, WriteProtectedFileIsLeftAlone) {
         RemoveSettings();
     }
     if (skipped) GTEST_SKIP() << "a case left out: " << *skipped;
+}
+
+// The test program's folder can be written: the window keeps its settings there, neither reads
+// nor writes the per-user file, even when one is there from another installation, and creates
+// nothing in the per-user location. (A folder it cannot write is the installed case, played as
+// an ordinary user by the real-window tests.)
+TEST_F(SettingsFileTest, PortableCaseLeavesThePerUserFileAlone) {
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    TConfigHome home(config.path().toLocal8Bit());
+    for (const bool userFileThere : {false, true}) {
+        SCOPED_TRACE(userFileThere ? "a per-user file is there" : "no per-user file");
+        const QByteArray userBytes = "[Settings]\r\nValues=250,-1,0,77,3,4,0,,,\r\n\r\n";
+        if (userFileThere) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(UserSettingsFileName()).path()));
+            WriteFile(UserSettingsFileName(), userBytes);
+        }
+        OpenForm();
+        EXPECT_EQ(GameSystem->HighScore, 0) << "read from the per-user file";
+        GameSystem->HighScore = 12;
+        CloseForm();
+        EXPECT_TRUE(ReadSettings().value_or("").contains("Values=100,0,-1,12,"));
+        if (userFileThere) {
+            QFile user(UserSettingsFileName());
+            ASSERT_TRUE(user.open(QIODevice::ReadOnly));
+            EXPECT_EQ(user.readAll(), userBytes);
+            // Where the per-user folder is the system's own (Windows), nothing is left there.
+            user.close();
+            EXPECT_TRUE(user.remove());
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(UserSettingsFileName()));
+            EXPECT_TRUE(QDir(config.path())
+                            .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        }
+        RemoveSettings();
+    }
 }
 
 // The system asking whether the session may end saves at once and ends nothing: the game goes

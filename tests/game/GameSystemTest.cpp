@@ -246,3 +246,29 @@ TEST_F(GameSystemTest, ASecondModeChangeBeforeAStepDrawsOnlyTheLatestBanner) {
     EXPECT_EQ(GameSystem->Units.Count(), 1);
     EXPECT_EQ(Modes.size(), 3u);
 }
+
+// The dish that replaces a taken one may land under the very click that took it: that click
+// does not take it too. The generator is seeded so that the replacement's random place (drawn
+// as a dish is built) covers the click point.
+TEST_F(GameSystemTest, TheClickThatTakesADishLeavesItsReplacement) {
+    StartEmptyGame();
+    TGameUnit* dish = GameSystem->Units.Spawn<TDishUnit>();
+    constexpr uint32_t Seed = 7;
+    RandSeed(Seed);
+    const TRect landing = TDishUnit().Bounds; // where the next dish built from Seed lies
+    Place(dish, landing);
+    RandSeed(Seed);
+    GameSystem->Click((landing.Left + landing.Right) / 2, (landing.Top + landing.Bottom) / 2);
+    EXPECT_EQ(GameSystem->Score, 1);
+    EXPECT_FALSE(dish->Alive);
+    ASSERT_EQ(TGameWorld::CountOf(ukDish), 2);
+    EXPECT_EQ(TGameWorld::CountOf(ukDish, true), 1);
+    for (int32_t i = 0; i < GameSystem->Units.Count(); ++i) {
+        const TGameUnit* unit = GameSystem->Units.Items(i);
+        if (unit->Kind == ukDish && unit != dish) {
+            EXPECT_TRUE(unit->Alive);
+            EXPECT_EQ(unit->Bounds, landing) << "the seed did not put it under the click";
+        }
+    }
+    EXPECT_EQ(World.Sound->Played, std::vector<TSoundCue>{scScore});
+}

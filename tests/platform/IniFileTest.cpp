@@ -173,6 +173,7 @@ TEST(IniFileTest, WriteProtectedFileOrFolderKeepsTheOldFile) {
             skipped = why;
             continue;
         }
+        const THeldToFileModes modes;
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         const QString path = dir.filePath("Settings.ini");

@@ -33,9 +33,12 @@ TEST(WavePlayerWithoutModuleTest, PlaysSilentlyAndSaysSoOnce) {
         sound.Play(scGameOver);
         sound.CloseDeviceWhenQuiet();
     }
-    QThread::msleep(200);
+    // The last cue waits for the module, counted as queued, until the player's thread has
+    // found the module missing and dropped it; a cue that came after that was refused outright.
+    for (int waited = 0; WavePlayer::QueuedBytes() > 0 && waited < 5000; waited += 10)
+        QThread::msleep(10);
+    EXPECT_EQ(WavePlayer::QueuedBytes(), 0u) << "a cue still waits for the module";
     EXPECT_FALSE(WavePlayer::IsOpen());
-    EXPECT_EQ(WavePlayer::QueuedBytes(), 0u);
     // Once the module is known to be missing, a cue is refused at once.
     const std::vector<uint8_t>& wave = sound.Buffers[scMiss];
     EXPECT_FALSE(WavePlayer::Play(wave.data(), wave.size()));

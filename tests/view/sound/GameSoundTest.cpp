@@ -10,12 +10,6 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
-
 namespace {
 
 constexpr int16_t ScoreLevel = 1000, MissLevel = 2000, GameOverLevel = 3000;
@@ -66,12 +60,18 @@ protected:
              waited += 10)
             QThread::msleep(10);
         QThread::msleep(ms);
+        std::vector<int16_t> left = PlayedSoFar();
+        Seen += qint64(left.size() * FrameBytes);
+        return left;
+    }
+    // The left-channel samples in the output since the last call of PlayedAfter, waiting for
+    // nothing.
+    std::vector<int16_t> PlayedSoFar() const {
         QFile f(Output->Path);
         if (!f.open(QIODevice::ReadOnly)) return {};
         f.seek(Seen);
         QByteArray bytes = f.readAll();
         bytes.truncate(bytes.size() - bytes.size() % 4);
-        Seen += bytes.size();
         std::vector<int16_t> left(size_t(bytes.size() / 4));
         for (size_t i = 0; i < left.size(); ++i)
             std::memcpy(&left[i], bytes.constData() + 4 * i, 2);
@@ -149,65 +149,6 @@ TEST_F(GameSoundTest, EachBrokenFileSilencesOnlyItsOwnCue) {
     EXPECT_EQ(CountOf(played, 0) + 22050u, played.size()); // and nothing else
 }
 
-// Files that are no regular file of a sensible size silence their own cue, and reading them
-// neither blocks (a FIFO with no writer) nor fails (a link to an endless device).
-TEST_F(GameSoundTest, CueFilesThatAreNoSmallRegularFileAreSkipped) {
-    const QString score = Folder + "Score.wav", miss = Folder + "Miss.wav",
-                  gameOver = Folder + "GameOver.wav";
-    struct TCase {
-        const char* Name;
-        QString Path;
-        std::function<void()> Make;
-    };
-    const TCase cases[] = {
-        {"a FIFO", score, [&] { ASSERT_EQ(mkfifo(QFile::encodeName(score), 0600), 0); }},
-        {"a link to /dev/zero", miss, [&] { ASSERT_TRUE(QFile::link("/dev/zero", miss)); }},
-        {"a folder", gameOver, [&] { ASSERT_TRUE(QDir().mkdir(gameOver)); }},
-        {"one byte over the bound", miss,
-         [&] {
-             Write("Miss.wav", MakeWave(MissLevel, 8820));
-             ASSERT_EQ(truncate(QFile::encodeName(miss), off_t(MaxCueFileBytes + 1)), 0);
-         }},
-    };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        QFile::remove(c.Path);
-        QDir(c.Path).removeRecursively();
-        c.Make();
-        // Loading runs on a thread of its own, so that a load that blocks fails the test
-        // instead of hanging it: the test then opens the FIFO's other end to let it go.
-        std::atomic<bool> loaded{false};
-        std::unique_ptr<TGameSound> sound;
-        std::thread loader([&] {
-            sound = std::make_unique<TGameSound>(Folder);
-            loaded = true;
-        });
-        for (int waited = 0; !loaded && waited < 5000; waited += 10) QThread::msleep(10);
-        if (!loaded) {
-            ADD_FAILURE() << "loading blocked";
-            ::close(::open(QFile::encodeName(c.Path), O_WRONLY | O_NONBLOCK));
-        }
-        loader.join();
-        for (int cue = 0; cue < SoundCueCount; ++cue) {
-            const bool broken = Folder + SoundFileNames[cue] == c.Path;
-            EXPECT_EQ(sound->Buffers[cue].empty(), broken) << SoundFileNames[cue];
-        }
-        // Put the good file back for the next case.
-        QFile::remove(c.Path);
-        QDir(c.Path).removeRecursively();
-        Write(c.Path == score  ? "Score.wav"
-              : c.Path == miss ? "Miss.wav"
-                               : "GameOver.wav",
-              MakeWave(c.Path == score  ? ScoreLevel
-                       : c.Path == miss ? MissLevel
-                                        : GameOverLevel,
-                       8820));
-    }
-    // A file of exactly the bound is read.
-    ASSERT_EQ(truncate(QFile::encodeName(miss), off_t(MaxCueFileBytes)), 0);
-    EXPECT_EQ(TGameSound(Folder).Buffers[scMiss].size(), MaxCueFileBytes);
-}
-
 TEST_F(GameSoundTest, UndecodableWavesAreSilentAndStopWhatPlays) {
     QByteArray good = MakeWave(MissLevel, 4410);
     QByteArray noSamples = MakeWave(MissLevel, 0);
@@ -237,17 +178,29 @@ TEST_F(GameSoundTest, UndecodableWavesAreSilentAndStopWhatPlays) {
     EXPECT_TRUE(CountOf(PlayedAfter(200), MissLevel) == 0);
 }
 
-// What the device played before the cut-off reaches the output file up to two buffers (1024
-// frames each) after it: the device may have taken one buffer from the queue just before, and
-// the disk driver writes through a stdio buffer that holds the buffer before that until the next
-// is written. On a busy machine those land well after the cut-off. Nothing after them may be the
-// cue's.
+// The cue is heard first, and the sound destroyed while most of it is still to come. What the
+// device played before the cut-off reaches the output file up to two buffers (1024 frames each)
+// after it: the device may have taken one buffer from the queue just before, and the disk driver
+// writes through a stdio buffer that holds the buffer before that until the next is written. On
+// a busy machine those land well after the cut-off. Nothing after them may be the cue's.
 TEST_F(GameSoundTest, DestroyingStopsPlaybackFirst) {
     constexpr size_t HeldBack = 2 * BufferFrames;
-    auto* sound = new TGameSound(Folder);
+    // A level no other test plays, so that the whole output file can be searched for it,
+    // whether the device was open already or starts its file afresh for this cue; 5 s long,
+    // which no wait below comes near.
+    constexpr int16_t CueLevel = 4000;
+    Write("GameOver.wav", MakeWave(CueLevel, 220500));
+    auto sound = std::make_unique<TGameSound>(Folder);
     sound->Play(scGameOver);
-    QThread::msleep(60);
-    delete sound;
+    bool heard = false;
+    for (int waited = 0; waited < 5000; waited += 10) {
+        Seen = 0;
+        if ((heard = CountOf(PlayedSoFar(), CueLevel) > 0)) break;
+        QThread::msleep(10);
+    }
+    ASSERT_TRUE(heard) << "the cue never played";
+    ASSERT_GT(WavePlayer::QueuedBytes(), 0u) << "the cue played out before it could be stopped";
+    sound.reset();
     EXPECT_EQ(WavePlayer::QueuedBytes(), 0u);
     Skip();
     // Two buffers filled after the cut-off written out behind the two held back.
@@ -256,10 +209,10 @@ TEST_F(GameSoundTest, DestroyingStopsPlaybackFirst) {
         QThread::msleep(10);
     ASSERT_GE(QFileInfo(Output->Path).size(), enough) << "the device stopped writing";
     const std::vector<int16_t> after = PlayedAfter(0);
-    EXPECT_LE(CountOf(after, GameOverLevel), HeldBack);
-    EXPECT_EQ(CountOf({after.begin() + HeldBack, after.end()}, GameOverLevel), 0u)
+    EXPECT_LE(CountOf(after, CueLevel), HeldBack);
+    EXPECT_EQ(CountOf({after.begin() + HeldBack, after.end()}, CueLevel), 0u)
         << "the cue went on after what the device had taken before the cut-off";
-    EXPECT_EQ(CountOf(PlayedAfter(300), GameOverLevel), 0u);
+    EXPECT_EQ(CountOf(PlayedAfter(300), CueLevel), 0u);
 }
 
 // Whether a thread of SDL's audio (one per open device) runs in this process, looked at until

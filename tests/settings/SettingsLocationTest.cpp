@@ -1,9 +1,7 @@
-// Where the settings live: the choice between the file beside the executable and the per-user
-// file, the per-user file's name, and how the file to be written is prepared.
-#include "FormFixture.h"
+// Where the settings live: the per-user file's name, and how the file to be written is prepared.
+#include "TestSupport.h"
 #include "TestSystem.h"
 
-#include "app/GameForm.h"
 #include "platform/IniFile.h"
 #include "settings/SettingsFile.h"
 
@@ -12,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -79,44 +78,6 @@ TEST(SettingsLocation, FolderThatCannotBeCreatedFails) {
     WriteFile(temp.filePath("config"), "not a folder");
     EXPECT_FALSE(OpenSettingsForSaving(
         {temp.filePath("Settings.ini"), temp.filePath("config/Platterdash/Settings.ini")}));
-}
-
-class SettingsLocationFormTest : public FormTest {};
-
-// The test program's folder can be written: the window keeps its settings there, neither reads
-// nor writes the per-user file, even when one is there from another installation, and creates
-// nothing in the per-user location. (A folder it cannot write is the installed case, played as
-// an ordinary user by the real-window tests.)
-TEST_F(SettingsLocationFormTest, PortableCaseLeavesThePerUserFileAlone) {
-    QTemporaryDir config;
-    ASSERT_TRUE(config.isValid());
-    TConfigHome home(config.path().toLocal8Bit());
-    for (const bool userFileThere : {false, true}) {
-        SCOPED_TRACE(userFileThere ? "a per-user file is there" : "no per-user file");
-        const QByteArray userBytes = "[Settings]\r\nValues=250,-1,0,77,3,4,0,,,\r\n\r\n";
-        if (userFileThere) {
-            ASSERT_TRUE(QDir().mkpath(QFileInfo(UserSettingsFileName()).path()));
-            WriteFile(UserSettingsFileName(), userBytes);
-        }
-        OpenForm();
-        EXPECT_EQ(GameSystem->HighScore, 0) << "read from the per-user file";
-        GameSystem->HighScore = 12;
-        CloseForm();
-        EXPECT_TRUE(ReadSettings().value_or("").contains("Values=100,0,-1,12,"));
-        if (userFileThere) {
-            QFile user(UserSettingsFileName());
-            ASSERT_TRUE(user.open(QIODevice::ReadOnly));
-            EXPECT_EQ(user.readAll(), userBytes);
-            // Where the per-user folder is the system's own (Windows), nothing is left there.
-            user.close();
-            EXPECT_TRUE(user.remove());
-        } else {
-            EXPECT_FALSE(QFileInfo::exists(UserSettingsFileName()));
-            EXPECT_TRUE(QDir(config.path())
-                            .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
-        }
-        RemoveSettings();
-    }
 }
 
 } // namespace
