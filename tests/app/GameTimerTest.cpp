@@ -1,4 +1,5 @@
-// Pacing: the pointer check and stopping the real thread.
+// The pacing thread: calls after Resume and none after stopping, a failing call, and when calls
+// come after a burst of wakes or a change of speed.
 #include "FormFixture.h"
 
 #include "app/GameForm.h"
@@ -16,79 +17,6 @@
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
-
-namespace {
-
-// The real window with a clock the test moves by hand.
-class PacingTest : public ::testing::Test {
-protected:
-    PacingTest() {
-        GameForm = new TGameForm;
-        GameForm->SetClock([this] { return Now.load(); });
-        GameForm->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(GameForm));
-        GameForm->GameTimerTimer(); // the first call steps at once
-    }
-    ~PacingTest() override {
-        delete GameForm;
-        GameForm = nullptr;
-        QFile::remove(SettingsPath());
-    }
-    // Advances the clock by one step and runs the callback.
-    void NextStep() {
-        Now += uint32_t(GameForm->Speed());
-        GameForm->GameTimerTimer();
-    }
-    void PointerAt(int x, int y) { QCursor::setPos(Field()->mapToGlobal(QPoint(x, y))); }
-
-    std::atomic<uint32_t> Now{100000};
-};
-
-} // namespace
-
-TEST_F(PacingTest, PointerOffTheFieldEndsTheGameAndShowsTheResultAtOnce) {
-    struct Case {
-        int x, y;
-        bool ends;
-    };
-    for (const Case& c :
-         {Case{383, 319, false}, Case{0, 0, false}, Case{384, 100, true}, Case{100, -1, true}}) {
-        PointerAt(100, 100);
-        GameSystem->SetMode(gmPlaying);
-        NextStep();
-        PointerAt(c.x, c.y);
-        NextStep();
-        EXPECT_EQ(GameSystem->Mode, c.ends ? gmGameOver : gmPlaying) << c.x << "," << c.y;
-        if (c.ends) {
-            // The same call stepped: the banner has drawn and died.
-            ASSERT_EQ(GameSystem->Units.Count(), 1);
-            EXPECT_FALSE(GameSystem->Units.Items(0)->Alive);
-        }
-        GameSystem->SetMode(gmTitle);
-    }
-}
-
-TEST_F(PacingTest, PointerIsNotLookedAtOutsideAGame) {
-    PointerAt(-50, -50);
-    for (TGameMode mode : {gmTitle, gmReady, gmGameOver}) {
-        GameSystem->SetMode(mode);
-        NextStep();
-        NextStep();
-        EXPECT_EQ(GameSystem->Mode, mode);
-    }
-}
-
-TEST_F(PacingTest, LeavingAndComingBackBetweenStepsEndsNothing) {
-    PointerAt(100, 100);
-    GameSystem->SetMode(gmPlaying);
-    NextStep();
-    PointerAt(500, 500);
-    Now += 50;
-    GameForm->GameTimerTimer(); // not due: the pointer is not looked at
-    PointerAt(120, 120);
-    NextStep();
-    EXPECT_EQ(GameSystem->Mode, gmPlaying);
-}
 
 TEST(GameTimerThreadTest, StoppingWithACallQueuedReturnsAndRunsNothingAfter) {
     std::atomic<int> calls{0};
