@@ -1,50 +1,69 @@
 // The pacing thread: calls after Resume and none after stopping, a failing call, and when calls
 // come after a burst of wakes or a change of speed.
-#include "FormFixture.h"
+#include "SimulatedPacing.h"
 
-#include "app/GameForm.h"
 #include "app/GameTimer.h"
-#include "app/PlayField.h"
-#include "game/GameSystem.h"
-#include "view/GameScreen.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMessageBox>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
-TEST(GameTimerThreadTest, StoppingWithACallQueuedReturnsAndRunsNothingAfter) {
-    std::atomic<int> calls{0};
+namespace {
+
+using TClock = TGameTimer::TClock;
+
+// Puts `timer`'s passes on a simulated clock.
+TSimulatedPacing& Simulate(TGameTimer& timer) {
+    return SimulatePacing([&timer](auto clock) { timer.SetClock(std::move(clock)); },
+                          TClock::time_point(std::chrono::hours(1)));
+}
+
+} // namespace
+
+// No pass before Resume; stopped with a call queued and unserved, WaitFor serves exactly that
+// call, and nothing comes after it.
+TEST(GameTimerThreadTest, StoppingWithACallQueuedServesItAndRunsNothingAfter) {
+    int calls = 0;
     TGameTimer timer(
         true, [&calls] { ++calls; }, 10);
-    QTest::qWait(50);
-    EXPECT_EQ(calls, 0); // suspended until resumed
+    TSimulatedPacing& pacing = Simulate(timer);
+    EXPECT_FALSE(pacing.Running()) << "a pass before Resume";
     timer.Resume();
-    EXPECT_TRUE(QTest::qWaitFor([&calls] { return calls > 0; }, 10000)) << "no call";
-    // The thread posts its next call while this thread serves no events: the call stands in
-    // this thread's queue, unserved, when the timer is stopped.
-    QThread::msleep(50);
-    const int before = calls;
+    ASSERT_TRUE(pacing.Running());
+    // The first pass posts a call at once; this thread serves no events before the stop.
+    pacing.RunPass();
+    EXPECT_EQ(calls, 0);
     timer.Terminate();
-    QElapsedTimer waited;
-    waited.start();
     timer.WaitFor();
-    EXPECT_LT(waited.elapsed(), 5000); // no dead-lock
-    EXPECT_LE(calls - before, 1);      // at most the one already queued was served
+    EXPECT_EQ(calls, 1) << "the queued call was not served, or more than it";
+    EXPECT_FALSE(pacing.Running());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(calls, 1);
+}
+
+// The same on the real thread, which posts a call every period: WaitFor returns, and once it
+// has, nothing is left in the queue and nothing more is posted.
+TEST(GameTimerThreadTest, TheRealThreadEndsOnWaitFor) {
+    int calls = 0;
+    TGameTimer timer(
+        true, [&calls] { ++calls; }, 10);
+    timer.Resume();
+    ASSERT_TRUE(QTest::qWaitFor([&calls] { return calls >= 2; }, 10000)) << "no calls";
+    timer.Terminate();
+    timer.WaitFor();
     const int after = calls;
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(calls, after);
 }
 
 // A failing call is reported in one exception box, and the pacing ends with it: a call that
 // failed every time must not bring the box straight back once it is closed.
 TEST(GameTimerThreadTest, AFailingCallIsReportedOnceAndPacingStops) {
-    std::atomic<int> calls{0};
+    int calls = 0;
     std::vector<QString> boxes;
     // Close each box as it opens, as the player would.
     QTimer closer;
@@ -61,9 +80,11 @@ TEST(GameTimerThreadTest, AFailingCallIsReportedOnceAndPacingStops) {
             if (++calls >= 2) throw std::runtime_error("step failed");
         },
         10);
+    TSimulatedPacing& pacing = Simulate(timer);
     timer.Resume();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return timer.Terminated(); }, 5000));
-    QTest::qWait(100);
+    // A simulated second: a hundred calls, had the pacing gone on.
+    EXPECT_TRUE(pacing.RunUntil(pacing.Now() + std::chrono::seconds(1)));
+    EXPECT_TRUE(timer.Terminated());
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(boxes, std::vector<QString>{"step failed"});
     timer.WaitFor();
@@ -73,7 +94,6 @@ TEST(GameTimerThreadTest, AFailingCallIsReportedOnceAndPacingStops) {
 // named, or that named none, must still be followed by a call at once (or on the next tick),
 // not after as many periods as there were Wakes.
 TEST(GameTimerThreadTest, AfterABurstOfWakesTheNextCallIsNotPutOff) {
-    using TClock = TGameTimer::TClock;
     using std::chrono::milliseconds;
     struct Case {
         const char* what;
@@ -123,7 +143,6 @@ TEST(GameTimerThreadTest, AfterABurstOfWakesTheNextCallIsNotPutOff) {
 // Between calls the thread sleeps on to the moment it expects the next step at (steps a Speed
 // apart); a call that names a sooner one, as a faster speed does, must still be called then.
 TEST(GameTimerThreadTest, ASoonerStepThanExpectedIsCalledOnTime) {
-    using TClock = TGameTimer::TClock;
     using std::chrono::milliseconds;
     TGameTimer timer(true, nullptr, 10);
     std::vector<TClock::time_point> named, called;

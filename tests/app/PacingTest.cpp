@@ -113,9 +113,8 @@ protected:
 
     // Hands the window's pacing to a simulated clock at `Start`, each pacing call noting its ms.
     TSimulatedPacing& Simulate() {
-        auto owned = std::make_unique<TSimulatedPacing>(Start);
-        TSimulatedPacing& pacing = *owned;
-        GameForm->SetPacingClock(std::move(owned));
+        TSimulatedPacing& pacing =
+            SimulatePacing([](auto clock) { GameForm->SetPacingClock(std::move(clock)); }, Start);
         GameForm->SetClock([this, &pacing] {
             Calls.push_back(pacing.Milliseconds());
             return Calls.back();
@@ -171,7 +170,8 @@ TEST_F(PacingRateTest, StepsAndCallsOverTenSeconds) {
         OpenForm();
         TSimulatedPacing& pacing = Simulate();
         pacing.Latency = c.latency;
-        // What the real thread had queued before it ended, served on the simulated clock.
+        // What the real thread had queued before it ended, and the first pass on the simulated
+        // clock, served on it.
         EXPECT_TRUE(pacing.RunUntil(Start));
         QCursor::setPos(Field()->mapToGlobal(QPoint(100, 100)));
         GameForm->SetSpeed(c.speed);

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <set>
 
 class TSimulatedPacing : public TPacingClock {
@@ -43,8 +44,9 @@ public:
 
     // Moves the clock on to `until`, running each pass when the one before asked for it (or at
     // once when woken), and serving the main thread's queue Latency after each pass, as a
-    // main thread that reaches a posted call that much later. False, with the clock where it
-    // stopped, when passes and calls come back to back at one moment and the clock cannot move.
+    // main thread that reaches a posted call that much later; what falls due at `until` runs
+    // too. False, with the clock where it stopped, when passes and calls come back to back at
+    // one moment and the clock cannot move.
     bool RunUntil(TClock::time_point until) {
         int atThisMoment = 0;
         for (;;) {
@@ -54,7 +56,7 @@ public:
             const TClock::time_point serveAt =
                 serves.empty() ? TPreciseTimer::Never : *serves.begin();
             const TClock::time_point next = std::min(passAt, serveAt);
-            if (next >= until) break;
+            if (next > until) break;
             if (next > now) {
                 now = next;
                 atThisMoment = 0;
@@ -82,3 +84,14 @@ private:
     TClock::time_point wakeAt = TPreciseTimer::Never;
     std::multiset<TClock::time_point> serves; // when the main thread next serves its queue
 };
+
+// A simulated clock starting at `start`, handed to `install` (TGameTimer::SetClock,
+// TGameForm::SetPacingClock), whose it then is.
+inline TSimulatedPacing&
+SimulatePacing(const std::function<void(std::unique_ptr<TPacingClock>)>& install,
+               TPacingClock::TClock::time_point start) {
+    auto owned = std::make_unique<TSimulatedPacing>(start);
+    TSimulatedPacing& pacing = *owned;
+    install(std::move(owned));
+    return pacing;
+}
