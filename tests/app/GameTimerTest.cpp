@@ -97,44 +97,48 @@ TEST(GameTimerThreadTest, AfterABurstOfWakesTheNextCallIsNotPutOff) {
     using std::chrono::milliseconds;
     struct Case {
         const char* what;
-        bool namesDue; // the slow call names a step moment that has passed when it returns
+        bool namesDue;             // the slow call names a step moment that has passed when it ends
+        TClock::duration fromSlow; // from its end to the next call, at the most
     };
-    for (const Case& c : {Case{"a step moment that has passed", true}, Case{"no moment", false}}) {
+    for (const Case& c : {Case{"a step moment that has passed", true, TClock::duration::zero()},
+                          Case{"no moment", false, milliseconds(10)}}) {
         SCOPED_TRACE(c.what);
         TGameTimer timer(true, nullptr, 10);
+        TSimulatedPacing& pacing = Simulate(timer);
         int calls = 0;
         bool slow = false;
         TClock::time_point slowEnded, nextCall;
         timer.OnTimer = [&] {
-            const TClock::time_point start = TClock::now();
-            if (++calls == 1 || !slow) {
+            const TClock::time_point start = pacing.Now();
+            ++calls;
+            if (!slow) {
                 // As a game between steps: the next one falls due a period on.
                 timer.CallNextAt(start + milliseconds(10));
-                if (slowEnded != TClock::time_point()) nextCall = start;
+                if (slowEnded != TClock::time_point() && nextCall == TClock::time_point())
+                    nextCall = start;
                 return;
             }
             slow = false;
-            QThread::msleep(15);
+            pacing.Spend(milliseconds(15));
             if (c.namesDue) timer.CallNextAt(start + milliseconds(5));
-            slowEnded = TClock::now();
+            slowEnded = pacing.Now();
         };
         timer.Resume();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return calls > 0; }, 2000));
-        // 100 clicks in quick succession, each served before the next: each Wake is one pass
-        // of the thread. (qWaitFor would sleep 10 ms between looks.)
-        QElapsedTimer burst;
-        burst.start();
-        for (int i = 0; i < 100 && burst.elapsed() < 5000; ++i) {
-            const int before = calls;
+        ASSERT_TRUE(pacing.RunUntil(pacing.Now()));
+        ASSERT_EQ(calls, 1);
+        // 100 clicks in quick succession (1 µs apart), each served before the next: each Wake
+        // is one pass of the thread and one call.
+        for (int i = 0; i < 100; ++i) {
             timer.Wake();
-            while (calls == before && burst.elapsed() < 5000)
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            ASSERT_TRUE(pacing.RunUntil(pacing.Now() + std::chrono::microseconds(1)));
         }
+        EXPECT_EQ(calls, 101);
         slow = true;
         timer.Wake();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return nextCall != TClock::time_point(); }, 3000));
-        // At once, or a period after; the burst put it off by about a second.
-        EXPECT_LT(nextCall - slowEnded, milliseconds(500));
+        ASSERT_TRUE(pacing.RunUntil(pacing.Now() + std::chrono::seconds(2)));
+        ASSERT_NE(nextCall, TClock::time_point()) << "no call after the slow one";
+        // The burst would put it off by about a second.
+        EXPECT_LE(nextCall - slowEnded, c.fromSlow);
         timer.Terminate();
         timer.WaitFor();
     }
@@ -145,20 +149,21 @@ TEST(GameTimerThreadTest, AfterABurstOfWakesTheNextCallIsNotPutOff) {
 TEST(GameTimerThreadTest, ASoonerStepThanExpectedIsCalledOnTime) {
     using std::chrono::milliseconds;
     TGameTimer timer(true, nullptr, 10);
+    TSimulatedPacing& pacing = Simulate(timer);
     std::vector<TClock::time_point> named, called;
     timer.OnTimer = [&] {
-        called.push_back(TClock::now());
+        called.push_back(pacing.Now());
         // Steps a second apart, then the speed goes to 20 ms: the thread expects the next step
-        // a second on, and a call that waited for that would come some 980 ms late, far beyond
-        // what a busy machine delays it by.
+        // a second on.
         const milliseconds speed(called.size() < 3 ? 1000 : 20);
         named.push_back(called.back() + speed);
         timer.CallNextAt(named.back());
     };
     timer.Resume();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return called.size() >= 5; }, 10000));
+    ASSERT_TRUE(pacing.RunUntil(pacing.Now() + std::chrono::seconds(3)));
     timer.Terminate();
     timer.WaitFor();
-    // The call after the change came near its moment, not a second after the one before.
-    EXPECT_LT(called[3] - named[2], milliseconds(500));
+    ASSERT_GE(called.size(), 5u);
+    // Every call came at the moment the one before named, the one after the change too.
+    for (size_t i = 1; i < 5; ++i) EXPECT_EQ(called[i], named[i - 1]) << "call " << i;
 }

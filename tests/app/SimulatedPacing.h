@@ -35,6 +35,8 @@ public:
     // Whether passes run: started, and not stopped.
     bool Running() const { return bool(pass); }
 
+    // Moves the clock on by `time`, from within a call: a call that takes that long.
+    void Spend(TClock::duration time) { now += time; }
     // Runs one pass at the clock's time; a call it posts waits in the main thread's queue.
     void RunPass() {
         woken = false;
