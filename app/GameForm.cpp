@@ -303,11 +303,10 @@ bool TGameForm::PointerOnField() const {
 }
 
 void TGameForm::GameTimerTimer() {
-    // The steady clock, in whole ms as the pacing clock counts them, read with it: the moment
-    // named below is then the same whatever this call costs, and steps a Speed apart name
-    // moments exactly a Speed apart, as the pacing thread expects.
-    const auto start =
-        std::chrono::time_point_cast<std::chrono::milliseconds>(TGameTimer::TClock::now());
+    // The pacing thread's clock, in whole ms as the pacing clock counts them, read with it: the
+    // moment named below is then the same whatever this call costs, and steps a Speed apart
+    // name moments exactly a Speed apart, as the pacing thread expects.
+    const auto start = std::chrono::time_point_cast<std::chrono::milliseconds>(timer.Now());
     const uint32_t now = clock();
     if (pacer.StepDue(now, Speed())) {
         if (GameSystem->Mode == gmPlaying && !PointerOnField()) GameSystem->SetMode(gmGameOver);

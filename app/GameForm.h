@@ -90,6 +90,10 @@ public:
     void GameTimerTimer();
     // Where the pacing reads the time, in unsigned 32-bit ms; a steady clock unless replaced.
     void SetClock(std::function<uint32_t()> source) { clock = std::move(source); }
+    // What the pacing thread's passes run on, and the clock the moments named to it are read
+    // from: the precise timer's thread on the steady clock unless replaced (tests, which give
+    // SetClock the same time in ms).
+    void SetPacingClock(std::unique_ptr<TPacingClock> source) { timer.SetClock(std::move(source)); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

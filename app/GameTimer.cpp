@@ -7,8 +7,28 @@
 #include <QMetaObject>
 #include <exception>
 
+namespace {
+
+// The game's clock: the precise timer's thread on the steady clock.
+class TPreciseClock : public TPacingClock {
+public:
+    TClock::time_point Now() const override { return TClock::now(); }
+    void Start(std::function<TClock::time_point()> onDue) override {
+        pass = std::move(onDue);
+        thread.Start();
+    }
+    void Wake() override { thread.Wake(); }
+    void Stop() override { thread.Stop(); }
+
+private:
+    std::function<TClock::time_point()> pass; // set before the thread starts
+    TPreciseTimer thread{[this] { return pass(); }};
+};
+
+} // namespace
+
 TGameTimer::TGameTimer(bool CreateSuspended, std::function<void()> onTimer, uint32_t interval)
-    : Interval(interval), OnTimer(std::move(onTimer)), thread([this] { return Pass(); }) {
+    : Interval(interval), OnTimer(std::move(onTimer)), clock(std::make_unique<TPreciseClock>()) {
     if (!CreateSuspended) Resume();
 }
 
@@ -21,21 +41,35 @@ TGameTimer::~TGameTimer() {
 void TGameTimer::Resume() {
     {
         std::lock_guard lock(mutex);
-        tick = expected = TClock::now();
+        tick = expected = clock->Now();
     }
-    thread.Start();
+    resumed = true;
+    clock->Start([this] { return Pass(); });
+}
+
+void TGameTimer::SetClock(std::unique_ptr<TPacingClock> newClock) {
+    // The old clock's passes end before its moments are dropped.
+    clock->Stop();
+    {
+        std::lock_guard lock(mutex);
+        clock = std::move(newClock);
+        tick = expected = clock->Now();
+        lastNamed = sleepUntil = TPreciseTimer::Never;
+        nextCall.reset();
+    }
+    if (resumed) clock->Start([this] { return Pass(); });
 }
 
 void TGameTimer::WaitFor() {
     // The thread never waits for a call, so it ends at once; the call it may have posted just
     // before is served here, not after the owner has gone.
-    thread.Stop();
+    clock->Stop();
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void TGameTimer::Terminate() {
     terminated = true;
-    thread.Wake();
+    clock->Wake();
 }
 
 void TGameTimer::Rest() {
@@ -49,7 +83,7 @@ void TGameTimer::Wake() {
         resting = false;
         callNow = true;
     }
-    thread.Wake();
+    clock->Wake();
 }
 
 void TGameTimer::CallNextAt(std::optional<TClock::time_point> due) {
@@ -61,7 +95,7 @@ TGameTimer::TClock::time_point TGameTimer::Pass() {
     const TClock::duration period = std::chrono::milliseconds(Interval);
     constexpr TClock::time_point never = TPreciseTimer::Never;
     std::lock_guard lock(mutex);
-    const TClock::time_point now = TClock::now();
+    const TClock::time_point now = clock->Now();
     // The moment the thread sleeps until is what this pass returns.
     auto sleepTill = [this](TClock::time_point until) { return sleepUntil = until; };
     if (Terminated()) return sleepTill(never);
@@ -138,5 +172,5 @@ void TGameTimer::DoTimer() {
         wake =
             callNow || sleepUntil == TPreciseTimer::Never || (nextCall && *nextCall < sleepUntil);
     }
-    if (wake) thread.Wake();
+    if (wake) clock->Wake();
 }

@@ -10,8 +10,26 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
+
+// What the pacing's passes run on: the time now, and something that runs each pass at the
+// moment the pass before it named (at once for one that has passed, never for Never) or at once
+// when woken, one pass at a time. The game's is the precise timer's thread on the steady clock;
+// a test may run the passes itself on a clock it moves.
+class TPacingClock {
+public:
+    using TClock = TPreciseTimer::TClock;
+    virtual ~TPacingClock() = default;
+    virtual TClock::time_point Now() const = 0;
+    // The first pass comes at once. Once only.
+    virtual void Start(std::function<TClock::time_point()> pass) = 0;
+    // A pass comes at once; one that comes while a pass runs brings another right after it.
+    virtual void Wake() = 0;
+    // When it returns, no pass runs and none comes. Not from within a pass.
+    virtual void Stop() = 0;
+};
 
 // The thread is the precise timer's (TPreciseTimer): it waits to the millisecond on every
 // system, and holds no timer while the thread rests.
@@ -22,7 +40,14 @@ public:
     // Stops the thread first if it still runs.
     ~TGameTimer() override;
 
-    using TClock = TPreciseTimer::TClock;
+    using TClock = TPacingClock::TClock;
+
+    // The time on the clock the passes read.
+    TClock::time_point Now() const { return clock->Now(); }
+    // The passes run on `clock` from here on instead (tests). The passes on the clock before
+    // have ended when it returns; on this one they start afresh, as after Resume, if the timer
+    // runs. A call posted already still ends as before. Main thread only.
+    void SetClock(std::unique_ptr<TPacingClock> clock);
 
     void Resume();
     // Asks the loop to end after its current pass: no call is posted after it.
@@ -57,7 +82,8 @@ private:
     // Runs OnTimer, then tells the thread that the call is over.
     void DoTimer();
 
-    std::mutex mutex; // guards the thread's state below
+    bool resumed = false; // main thread only
+    std::mutex mutex;     // guards the thread's state below
     std::atomic<bool> terminated{false};
     bool resting = false;
     bool rested = false;      // the last pass went to rest: the next one starts a new grid
@@ -74,5 +100,5 @@ private:
     TClock::time_point sleepUntil = TPreciseTimer::Never;
 
     // Declared last: its thread stops before the state it reads goes.
-    TPreciseTimer thread;
+    std::unique_ptr<TPacingClock> clock;
 };

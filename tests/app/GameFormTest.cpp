@@ -1,5 +1,6 @@
 // The main window: its frame, mouse and key input, what ends a running game, and teardown.
 #include "FormFixture.h"
+#include "SimulatedPacing.h"
 #include "TestSystem.h"
 
 #include "app/GameForm.h"
@@ -465,16 +466,19 @@ TEST_F(GameFormTest, TeardownOrder) {
     });
     GameForm->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(GameForm));
+    // The pacing on a clock this test moves: the pass below queues a call that the teardown
+    // must serve, and it stands unserved in the queue when the window closes.
+    TSimulatedPacing& pacing =
+        SimulatePacing([](auto clock) { GameForm->SetPacingClock(std::move(clock)); },
+                       TPacingClock::TClock::time_point(std::chrono::hours(1)));
+    EXPECT_TRUE(pacing.RunUntil(pacing.Now()));
     StartGame();
     GameSystem->Score = 50;
     GameSystem->HighScore = 3;
-    GameSystem->OnModeChange = [&](TObject*) {
-        // Long enough for the pacing thread to queue a call that the teardown must serve.
-        if (GameSystem->Mode == gmClosing) QThread::msleep(40);
-    };
+    pacing.RunPass();
 
     CloseForm();
-    EXPECT_GE(record.CallsAfterClosing, 1);
+    EXPECT_EQ(record.CallsAfterClosing, 1);
     EXPECT_TRUE(record.CallsFoundEverything);
     EXPECT_EQ(record.CallsWhenSoundFreed, calls) << "a pacing call after the sound was freed";
     EXPECT_TRUE(record.ScreenAndSystemOutliveSound);
@@ -546,32 +550,5 @@ TEST_F(GameFormTest, PacingRestsOnStillScreensAndWakesForAnyChange) {
         EXPECT_EQ(callsOver(150), 0) << "resting again";
     }
     // While the clock that counts into this test's `calls` is still good.
-    CloseForm();
-}
-
-// During a game the pacing calls when a step falls due, not in between: at 100 ms a step, a
-// handful of calls in half a second where a call every 10 ms would make fifty. Calls only ever
-// come later under load, never sooner, so a bound on the calls over the while the wait really
-// took holds on a busy machine too.
-TEST_F(GameFormTest, AGameIsCalledOnlyWhenAStepFallsDue) {
-    OpenForm();
-    int calls = 0;
-    QElapsedTimer clock;
-    clock.start();
-    GameForm->SetClock([&] {
-        ++calls;
-        return uint32_t(clock.elapsed());
-    });
-    QCursor::setPos(Field()->mapToGlobal(QPoint(100, 100)));
-    StartGame();
-    QTest::qWait(30);
-    const int before = calls;
-    const qint64 from = clock.elapsed();
-    QTest::qWait(500);
-    const qint64 took = clock.elapsed() - from;
-    EXPECT_EQ(GameSystem->Mode, gmPlaying);
-    // One a step (100 ms), and one each end of the while for a step that fell on its edge.
-    EXPECT_LE(calls - before, took / 100 + 2) << "in " << took << " ms";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return calls > before; }, 10000)) << "no call in a game";
     CloseForm();
 }

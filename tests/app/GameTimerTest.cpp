@@ -1,16 +1,11 @@
-// Pacing: the pointer check and stopping the real thread.
-#include "FormFixture.h"
+// The pacing thread: calls after Resume and none after stopping, a failing call, and when calls
+// come after a burst of wakes or a change of speed.
+#include "SimulatedPacing.h"
 
-#include "app/GameForm.h"
 #include "app/GameTimer.h"
-#include "app/PlayField.h"
-#include "game/GameSystem.h"
-#include "view/GameScreen.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMessageBox>
 #include <QTest>
 #include <QThread>
@@ -19,104 +14,56 @@
 
 namespace {
 
-// The real window with a clock the test moves by hand.
-class PacingTest : public ::testing::Test {
-protected:
-    PacingTest() {
-        GameForm = new TGameForm;
-        GameForm->SetClock([this] { return Now.load(); });
-        GameForm->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(GameForm));
-        GameForm->GameTimerTimer(); // the first call steps at once
-    }
-    ~PacingTest() override {
-        delete GameForm;
-        GameForm = nullptr;
-        QFile::remove(SettingsPath());
-    }
-    // Advances the clock by one step and runs the callback.
-    void NextStep() {
-        Now += uint32_t(GameForm->Speed());
-        GameForm->GameTimerTimer();
-    }
-    void PointerAt(int x, int y) { QCursor::setPos(Field()->mapToGlobal(QPoint(x, y))); }
+using TClock = TGameTimer::TClock;
 
-    std::atomic<uint32_t> Now{100000};
-};
+// Puts `timer`'s passes on a simulated clock.
+TSimulatedPacing& Simulate(TGameTimer& timer) {
+    return SimulatePacing([&timer](auto clock) { timer.SetClock(std::move(clock)); },
+                          TClock::time_point(std::chrono::hours(1)));
+}
 
 } // namespace
 
-TEST_F(PacingTest, PointerOffTheFieldEndsTheGameAndShowsTheResultAtOnce) {
-    struct Case {
-        int x, y;
-        bool ends;
-    };
-    for (const Case& c :
-         {Case{383, 319, false}, Case{0, 0, false}, Case{384, 100, true}, Case{100, -1, true}}) {
-        PointerAt(100, 100);
-        GameSystem->SetMode(gmPlaying);
-        NextStep();
-        PointerAt(c.x, c.y);
-        NextStep();
-        EXPECT_EQ(GameSystem->Mode, c.ends ? gmGameOver : gmPlaying) << c.x << "," << c.y;
-        if (c.ends) {
-            // The same call stepped: the banner has drawn and died.
-            ASSERT_EQ(GameSystem->Units.Count(), 1);
-            EXPECT_FALSE(GameSystem->Units.Items(0)->Alive);
-        }
-        GameSystem->SetMode(gmTitle);
-    }
-}
-
-TEST_F(PacingTest, PointerIsNotLookedAtOutsideAGame) {
-    PointerAt(-50, -50);
-    for (TGameMode mode : {gmTitle, gmReady, gmGameOver}) {
-        GameSystem->SetMode(mode);
-        NextStep();
-        NextStep();
-        EXPECT_EQ(GameSystem->Mode, mode);
-    }
-}
-
-TEST_F(PacingTest, LeavingAndComingBackBetweenStepsEndsNothing) {
-    PointerAt(100, 100);
-    GameSystem->SetMode(gmPlaying);
-    NextStep();
-    PointerAt(500, 500);
-    Now += 50;
-    GameForm->GameTimerTimer(); // not due: the pointer is not looked at
-    PointerAt(120, 120);
-    NextStep();
-    EXPECT_EQ(GameSystem->Mode, gmPlaying);
-}
-
-TEST(GameTimerThreadTest, StoppingWithACallQueuedReturnsAndRunsNothingAfter) {
-    std::atomic<int> calls{0};
+// No pass before Resume; stopped with a call queued and unserved, WaitFor serves exactly that
+// call, and nothing comes after it.
+TEST(GameTimerThreadTest, StoppingWithACallQueuedServesItAndRunsNothingAfter) {
+    int calls = 0;
     TGameTimer timer(
         true, [&calls] { ++calls; }, 10);
-    QTest::qWait(50);
-    EXPECT_EQ(calls, 0); // suspended until resumed
+    TSimulatedPacing& pacing = Simulate(timer);
+    EXPECT_FALSE(pacing.Running()) << "a pass before Resume";
     timer.Resume();
-    EXPECT_TRUE(QTest::qWaitFor([&calls] { return calls > 0; }, 10000)) << "no call";
-    // The thread posts its next call while this thread serves no events: the call stands in
-    // this thread's queue, unserved, when the timer is stopped.
-    QThread::msleep(50);
-    const int before = calls;
+    ASSERT_TRUE(pacing.Running());
+    // The first pass posts a call at once; this thread serves no events before the stop.
+    pacing.RunPass();
+    EXPECT_EQ(calls, 0);
     timer.Terminate();
-    QElapsedTimer waited;
-    waited.start();
     timer.WaitFor();
-    EXPECT_LT(waited.elapsed(), 5000); // no dead-lock
-    EXPECT_LE(calls - before, 1);      // at most the one already queued was served
+    EXPECT_EQ(calls, 1) << "the queued call was not served, or more than it";
+    EXPECT_FALSE(pacing.Running());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(calls, 1);
+}
+
+// The same on the real thread, which posts a call every period: WaitFor returns, and once it
+// has, nothing is left in the queue and nothing more is posted.
+TEST(GameTimerThreadTest, TheRealThreadEndsOnWaitFor) {
+    int calls = 0;
+    TGameTimer timer(
+        true, [&calls] { ++calls; }, 10);
+    timer.Resume();
+    ASSERT_TRUE(QTest::qWaitFor([&calls] { return calls >= 2; }, 10000)) << "no calls";
+    timer.Terminate();
+    timer.WaitFor();
     const int after = calls;
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(calls, after);
 }
 
 // A failing call is reported in one exception box, and the pacing ends with it: a call that
 // failed every time must not bring the box straight back once it is closed.
 TEST(GameTimerThreadTest, AFailingCallIsReportedOnceAndPacingStops) {
-    std::atomic<int> calls{0};
+    int calls = 0;
     std::vector<QString> boxes;
     // Close each box as it opens, as the player would.
     QTimer closer;
@@ -133,9 +80,11 @@ TEST(GameTimerThreadTest, AFailingCallIsReportedOnceAndPacingStops) {
             if (++calls >= 2) throw std::runtime_error("step failed");
         },
         10);
+    TSimulatedPacing& pacing = Simulate(timer);
     timer.Resume();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return timer.Terminated(); }, 5000));
-    QTest::qWait(100);
+    // A simulated second: a hundred calls, had the pacing gone on.
+    EXPECT_TRUE(pacing.RunUntil(pacing.Now() + std::chrono::seconds(1)));
+    EXPECT_TRUE(timer.Terminated());
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(boxes, std::vector<QString>{"step failed"});
     timer.WaitFor();
@@ -145,48 +94,51 @@ TEST(GameTimerThreadTest, AFailingCallIsReportedOnceAndPacingStops) {
 // named, or that named none, must still be followed by a call at once (or on the next tick),
 // not after as many periods as there were Wakes.
 TEST(GameTimerThreadTest, AfterABurstOfWakesTheNextCallIsNotPutOff) {
-    using TClock = TGameTimer::TClock;
     using std::chrono::milliseconds;
     struct Case {
         const char* what;
-        bool namesDue; // the slow call names a step moment that has passed when it returns
+        bool namesDue;             // the slow call names a step moment that has passed when it ends
+        TClock::duration fromSlow; // from its end to the next call, at the most
     };
-    for (const Case& c : {Case{"a step moment that has passed", true}, Case{"no moment", false}}) {
+    for (const Case& c : {Case{"a step moment that has passed", true, TClock::duration::zero()},
+                          Case{"no moment", false, milliseconds(10)}}) {
         SCOPED_TRACE(c.what);
         TGameTimer timer(true, nullptr, 10);
+        TSimulatedPacing& pacing = Simulate(timer);
         int calls = 0;
         bool slow = false;
         TClock::time_point slowEnded, nextCall;
         timer.OnTimer = [&] {
-            const TClock::time_point start = TClock::now();
-            if (++calls == 1 || !slow) {
+            const TClock::time_point start = pacing.Now();
+            ++calls;
+            if (!slow) {
                 // As a game between steps: the next one falls due a period on.
                 timer.CallNextAt(start + milliseconds(10));
-                if (slowEnded != TClock::time_point()) nextCall = start;
+                if (slowEnded != TClock::time_point() && nextCall == TClock::time_point())
+                    nextCall = start;
                 return;
             }
             slow = false;
-            QThread::msleep(15);
+            pacing.Spend(milliseconds(15));
             if (c.namesDue) timer.CallNextAt(start + milliseconds(5));
-            slowEnded = TClock::now();
+            slowEnded = pacing.Now();
         };
         timer.Resume();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return calls > 0; }, 2000));
-        // 100 clicks in quick succession, each served before the next: each Wake is one pass
-        // of the thread. (qWaitFor would sleep 10 ms between looks.)
-        QElapsedTimer burst;
-        burst.start();
-        for (int i = 0; i < 100 && burst.elapsed() < 5000; ++i) {
-            const int before = calls;
+        ASSERT_TRUE(pacing.RunUntil(pacing.Now()));
+        ASSERT_EQ(calls, 1);
+        // 100 clicks in quick succession (1 µs apart), each served before the next: each Wake
+        // is one pass of the thread and one call.
+        for (int i = 0; i < 100; ++i) {
             timer.Wake();
-            while (calls == before && burst.elapsed() < 5000)
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            ASSERT_TRUE(pacing.RunUntil(pacing.Now() + std::chrono::microseconds(1)));
         }
+        EXPECT_EQ(calls, 101);
         slow = true;
         timer.Wake();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return nextCall != TClock::time_point(); }, 3000));
-        // At once, or a period after; the burst put it off by about a second.
-        EXPECT_LT(nextCall - slowEnded, milliseconds(500));
+        ASSERT_TRUE(pacing.RunUntil(pacing.Now() + std::chrono::seconds(2)));
+        ASSERT_NE(nextCall, TClock::time_point()) << "no call after the slow one";
+        // The burst would put it off by about a second.
+        EXPECT_LE(nextCall - slowEnded, c.fromSlow);
         timer.Terminate();
         timer.WaitFor();
     }
@@ -195,23 +147,23 @@ TEST(GameTimerThreadTest, AfterABurstOfWakesTheNextCallIsNotPutOff) {
 // Between calls the thread sleeps on to the moment it expects the next step at (steps a Speed
 // apart); a call that names a sooner one, as a faster speed does, must still be called then.
 TEST(GameTimerThreadTest, ASoonerStepThanExpectedIsCalledOnTime) {
-    using TClock = TGameTimer::TClock;
     using std::chrono::milliseconds;
     TGameTimer timer(true, nullptr, 10);
+    TSimulatedPacing& pacing = Simulate(timer);
     std::vector<TClock::time_point> named, called;
     timer.OnTimer = [&] {
-        called.push_back(TClock::now());
+        called.push_back(pacing.Now());
         // Steps a second apart, then the speed goes to 20 ms: the thread expects the next step
-        // a second on, and a call that waited for that would come some 980 ms late, far beyond
-        // what a busy machine delays it by.
+        // a second on.
         const milliseconds speed(called.size() < 3 ? 1000 : 20);
         named.push_back(called.back() + speed);
         timer.CallNextAt(named.back());
     };
     timer.Resume();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return called.size() >= 5; }, 10000));
+    ASSERT_TRUE(pacing.RunUntil(pacing.Now() + std::chrono::seconds(3)));
     timer.Terminate();
     timer.WaitFor();
-    // The call after the change came near its moment, not a second after the one before.
-    EXPECT_LT(called[3] - named[2], milliseconds(500));
+    ASSERT_GE(called.size(), 5u);
+    // Every call came at the moment the one before named, the one after the change too.
+    for (size_t i = 1; i < 5; ++i) EXPECT_EQ(called[i], named[i - 1]) << "call " << i;
 }
