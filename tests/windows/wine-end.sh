@@ -18,7 +18,7 @@ server_name() {
     echo "server-$(stat -c %D "$1")-$(printf %x "$(stat -c %i "$1")")"
 }
 
-# Removes the server folders of the cases' prefixes that the user left in /tmp, and the stale ones.
+# Removes the server folders the cases' prefixes left in /tmp, and the stale ones.
 clean_up() {
     local prefix folder
     for prefix in "$work"/*/prefix; do
@@ -54,6 +54,9 @@ run_case() {
         "$WINESERVER" --persistent=5 || { echo "FAIL: $name: the server did not start" >&2; exit 1; }
     local answer=ok
     wine_end "$prefix" 2>"$work/$name.err" || answer=fail
+    # A server wine_end did not end (it looks for it where wine_env puts it) ends here.
+    "${wine_as_user[@]}" env -i WINEPREFIX="$prefix" "$@" "$WINESERVER" --kill 2>/dev/null || true
+    "${wine_as_user[@]}" env -i WINEPREFIX="$prefix" "$@" "$WINESERVER" --wait 2>/dev/null || true
     [[ $answer == "$expected" ]] || {
         echo "FAIL: $name: wine_end answered $answer, not $expected $(cat "$work/$name.err")" >&2
         exit 1
