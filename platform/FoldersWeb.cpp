@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <emscripten.h>
 
@@ -81,6 +82,14 @@ QString ConfigFolder() {
 
 bool IsLockFile(const QString& name) { return name.endsWith(QLatin1String(".lock")); }
 
+// The folder's files whose last copy the storage refused (full, or turned off): the folder's is
+// newer than the storage's, and filling the folder again must not put the older one over it,
+// or what was saved since (a high score) would be lost once the storage takes writes again.
+QSet<QString>& UnkeptFiles() {
+    static QSet<QString> names;
+    return names;
+}
+
 // Fills the folder with the storage's files as they are now: another tab of the game may have
 // saved since.
 void RestoreFolder(const QString& folder) {
@@ -94,6 +103,7 @@ void RestoreFolder(const QString& folder) {
         if (!name.startsWith(prefix)) continue;
         const QString fileName = name.mid(prefix.size());
         if (fileName.isEmpty() || fileName.contains(u'/') || IsLockFile(fileName)) continue;
+        if (UnkeptFiles().contains(fileName)) continue;
         const int size = platterdash_storage_size(key);
         if (size < 0) continue;
         QByteArray bytes(size, Qt::Uninitialized);
@@ -135,8 +145,11 @@ void KeepUserFolder() {
         QFile file(folder + u'/' + name);
         if (!file.open(QIODevice::ReadOnly)) continue;
         const QByteArray bytes = file.readAll();
-        platterdash_storage_write((prefix + name).toUtf8().constData(),
-                                  reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                  int(bytes.size()));
+        if (platterdash_storage_write((prefix + name).toUtf8().constData(),
+                                      reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                      int(bytes.size())))
+            UnkeptFiles().remove(name);
+        else
+            UnkeptFiles().insert(name);
     }
 }

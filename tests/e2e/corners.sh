@@ -25,10 +25,7 @@ start_a_game() {
     printf '[Settings]\r\nValues=%s\r\n\r\n' "$1" >"$settings"
     rm -f "$SDL_DISKAUDIOFILE"
     start_game "$work/game/Platterdash"
-    xdotool key space
-    wait_until 10 ready_shown || fail "no Ready screen"
-    click_field 200 300
-    expect_pixel 0 0 00E000
+    play_from_title
 }
 
 # --- Closing during a game: no result. The high score of -1 would become 0 if the game were

@@ -2,9 +2,9 @@
 # The built game in a real window in English and in every language it ships, chosen as a desktop
 # chooses one (LANGUAGE, a list): screenshots of the title with its menu bar, the Ready banner,
 # a result banner and the value dialog of each, as languages-<code>-<n>-<screen>.png. Checks
-# that each language shows other words than English in the menu bar, the Ready banner and the
-# dialog's title, and that the play field is not mirrored right to left. Run inside
-# `xvfb-run -a`.
+# that the value dialog bears the title of that language's translation source, that the menu bar
+# and the Ready banner are not English, and that the play field is not mirrored right to left.
+# Run inside `xvfb-run -a`.
 # Usage: languages.sh <build folder>
 source "$(dirname "$0")/lib.sh"
 build=$(cd "$1" && pwd)
@@ -19,6 +19,23 @@ for qm in "$build"/translations/platterdash_*.qm; do
     codes+=("${code%.qm}")
 done
 [[ ${#codes[@]} -gt 1 ]] || fail "no translations in $build/translations"
+
+# The value dialog's title in language $1, as its translation source gives it (each language's
+# differs from every other's).
+fork_count_title() {
+    [[ $1 != en ]] || { echo "Fork Count"; return; }
+    python3 - "$(dirname "$0")/../../i18n/platterdash_$1.ts" <<'EOF'
+import sys
+import xml.etree.ElementTree as ET
+for context in ET.parse(sys.argv[1]).iter('context'):
+    if context.findtext('name') == 'TGameForm':
+        for message in context.iter('message'):
+            if message.findtext('source') == 'Fork Count':
+                print(message.findtext('translation'))
+                sys.exit(0)
+sys.exit(f'{sys.argv[1]}: no translation of "Fork Count"')
+EOF
+}
 
 # The menu bar: the strip of the window above the play field.
 menu_bar_shot() {
@@ -80,10 +97,9 @@ for code in "${codes[@]}"; do
     xdotool key Escape
     expect_no_window "^$title\$"
 
-    if [[ "$code" == en ]]; then
-        [[ "$title" == "Fork Count" ]] || fail "en: the dialog is called '$title'"
-    else
-        [[ "$title" != "Fork Count" ]] || fail "$code: the dialog's title is English"
+    expected=$(fork_count_title "$code") || fail "$code: no title to expect"
+    [[ "$title" == "$expected" ]] || fail "$code: the dialog is called '$title', not '$expected'"
+    if [[ "$code" != en ]]; then
         compare -metric AE "$work/menu-en.png" "$work/menu-$code.png" null: 2>/dev/null &&
             fail "$code: the menu bar is English"
         compare -metric AE "$work/ready-en.png" "$work/ready-$code.png" null: 2>/dev/null &&

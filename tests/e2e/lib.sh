@@ -328,15 +328,71 @@ expect_no_window() {
     wait_until 5 no_window_named "$1" || fail "window '$1' still open"
 }
 
-# Opens the main window's menu from the keyboard: `menu g o f` is Alt+G, then O, then F.
-# Each step waits a moment for the menu to open, as a person's eye would.
+# Picks a menu item from the keyboard: `menu g o f` is Alt+G, then O, then F. Each key that opens
+# a menu is waited for until that menu shows, and the last key until every menu opened has
+# closed again, so the command has run (or opened its box) when this returns. A letter followed
+# by Return or by the same letter again only moves the highlight (a letter two items share steps
+# between them: `menu g o d d Return`), and is pressed in the menu already open.
 menu() {
-    xdotool key "alt+$1"
-    shift
-    local k
-    for k in "$@"; do
-        sleep 0.25
-        xdotool key "$k"
+    (($# >= 2)) || fail "menu $*: a menu and an item"
+    local keys=("alt+$1" "${@:2}") i
+    MENUS=()
+    for ((i = 0; i < ${#keys[@]} - 1; i++)); do
+        if [[ ${keys[i + 1]} == Return || ${keys[i + 1]} == "${keys[i]}" ]]; then
+            xdotool key "${keys[i]}"
+        else
+            open_menus "${keys[i]}"
+        fi
+    done
+    xdotool key "${keys[-1]}"
+    wait_until 10 menus_closed || fail "menu $*: a menu stayed open after the key ${keys[-1]}"
+    MENUS=()
+}
+
+# Presses each key given (`open_menus alt+g o`) and waits until the menu it opens shows; the menus
+# stay open, their ids added to MENUS. close_menus closes them again.
+MENUS=()
+open_menus() {
+    local key before
+    for key; do
+        before=$(game_windows)
+        xdotool key "$key"
+        wait_until 10 new_game_window "$before" || fail "the key $key opened no menu"
+        MENUS+=("$NEW_WINDOW")
+    done
+}
+
+# Closes the menus open_menus opened, one Escape each, and waits until none shows.
+close_menus() {
+    local _
+    for _ in "${MENUS[@]}"; do xdotool key Escape; done
+    wait_until 10 menus_closed || fail "a menu stayed open after Escape"
+    MENUS=()
+}
+
+# Prints the ids of the visible windows of the process that drew the main window $WID (its
+# _NET_WM_PID, which Qt sets on every window it makes), sorted: the main window and each menu,
+# box or dialog while it shows. Under Wine that process is not the one the test started; once
+# the game has ended, nothing.
+game_windows() {
+    local pid
+    pid=$(xprop -id "$WID" _NET_WM_PID 2>/dev/null | awk '{print $NF}') || true
+    [[ $pid =~ ^[0-9]+$ ]] || return 0
+    xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort || true
+}
+
+# Whether the game shows a window that is not among the ids in $1; sets NEW_WINDOW to it.
+new_game_window() {
+    NEW_WINDOW=$(comm -13 <(printf '%s\n' "$1") <(game_windows) | head -1)
+    [[ -n $NEW_WINDOW ]]
+}
+
+# Whether none of the menus in MENUS shows any longer.
+menus_closed() {
+    local shown id
+    shown=$(game_windows)
+    for id in "${MENUS[@]}"; do
+        ! grep -qx "$id" <<<"$shown" || return 1
     done
 }
 

@@ -2,10 +2,11 @@
 # Two sittings with the built game in a real window, driven as a person would with the mouse and
 # keyboard and read back from the screen. The first plays a game (dishes, a miss, the pointer
 # leaving), reads the status box, edits the options through the value dialog, flips the three
-# switches, moves the window and leaves through Game > Exit; the second start must find the
-# options, the window's place and the high score, then applies Default and leaves through the
-# close box. Settings.ini is checked byte for byte after each sitting. The sound module and
-# libSDL2 must not be mapped on the title screen, and must be once the game runs.
+# switches, moves the window and leaves through Game > Exit, the menu opened with the mouse; the
+# second start must find the options, the window's place and the high score, then applies
+# Default and leaves through the close box. Settings.ini is checked byte for byte after each
+# sitting. The sound module and libSDL2 must not be mapped on the title screen, and must be once
+# the game runs.
 # Run inside `xvfb-run -a`. Usage: playthrough.sh <build folder>
 source "$(dirname "$0")/lib.sh"
 build=$(cd "$1" && pwd)
@@ -173,16 +174,20 @@ expect_no_window '^Dish Count'
 menu g o m
 menu g o r
 menu g o p
-menu g o
-wait_until 10 popups_open 2 || fail "no Options menu"
+open_menus alt+g o
 shot playthrough-07-switches
-xdotool key Escape Escape
+close_menus
 
 # Somewhere else on the screen, then out through the menu.
 xdotool windowmove "$WID" 150 100
 wait_until 5 eval '[[ "$(client_position)" == "150 100" ]]' || fail "the window did not move"
+locate_field
 read -r left top < <(frame_position)
-menu g x
+# The Game menu opened with a click on the menu bar, then its Exit by its letter.
+xdotool mousemove $((FX + 20)) $((FY - 10)) click 1
+wait_until 10 new_game_window "$WID" || fail "no Game menu after a click on the menu bar"
+shot playthrough-08-game-menu
+xdotool key x
 expect_exit
 expect_settings "$settings" "120,-1,-1,3,3,32,0,$left,$top,"
 
@@ -191,7 +196,7 @@ start_game "$work/game/Platterdash"
 where=$(client_position)
 [[ "$where" == "150 100" ]] ||
     complain "the window reopened at $where, not at 150 100 where it was left (saved as $left,$top)"
-shot playthrough-08-second-start
+shot playthrough-09-second-start
 
 status_box status-kept
 [[ $(image_difference "$work/status-3.png" "$work/status-kept.png") -eq 0 ]] ||
@@ -206,17 +211,17 @@ sleep 0.5
 xdotool mouseup 1
 expect_pixel 0 0 00E000
 wait_until 3 forks_on_field || complain "no forks on the field with a fork count of 3"
-shot playthrough-09-game-with-forks
+shot playthrough-10-game-with-forks
 
 # Default through the menu, confirmed; the menu ended the game.
 menu g o d d Return
 expect_window '^Default'
-shot playthrough-10-default
+shot playthrough-11-default
 xdotool key Return
 expect_no_window '^Default'
 wait_until 10 result_band ||
     complain "the menu did not end the running game"
-shot playthrough-11-after-default
+shot playthrough-12-after-default
 
 status_box status-default
 [[ $(image_difference "$work/status-0.png" "$work/status-default.png") -eq 0 ]] ||

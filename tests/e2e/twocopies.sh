@@ -36,10 +36,7 @@ start_both() {
 
 # Plays a game in the active copy and takes $1 dishes, then moves the pointer off the table.
 score() {
-    xdotool key space
-    wait_until 10 ready_shown || fail "no Ready screen"
-    click_field 200 300
-    expect_pixel 0 0 00E000
+    play_from_title
     local taken=0 dx dy
     DEALS=1
     while ((taken < $1)); do

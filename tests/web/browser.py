@@ -187,11 +187,20 @@ class Session:
         port_file = profile / 'DevToolsActivePort'
         wait_until('the browser to start', lambda: port_file.is_file()
                    and len(port_file.read_text().split('\n')) >= 2, timeout=60)
-        port = int(port_file.read_text().split('\n')[0])
-        pages = json.load(urllib.request.urlopen(f'http://127.0.0.1:{port}/json/list', timeout=30))
-        page = next(p for p in pages if p['type'] == 'page')
-        self.port = port
-        self.devtools = DevTools(page['webSocketDebuggerUrl'])
+        self.port = int(port_file.read_text().split('\n')[0])
+        self.devtools = DevTools(self._page_socket(lambda page: True))
+        self._prepare(languages, init_script)
+
+    def _page_socket(self, wanted):
+        """The protocol address of the first page target for which `wanted` holds."""
+        pages = json.load(urllib.request.urlopen(f'http://127.0.0.1:{self.port}/json/list',
+                                                 timeout=30))
+        return next(p for p in pages if p['type'] == 'page' and wanted(p))['webSocketDebuggerUrl']
+
+    def _prepare(self, languages, init_script):
+        """Sets up the tab of self.devtools: its events, its focus, its window's size, its
+        languages and the script run in each of its documents."""
+        self.languages, self.init_script = languages, init_script
         for domain in ('Page', 'Runtime', 'Log'):
             self.devtools.call(f'{domain}.enable')
         self.devtools.call('Network.enable')
@@ -206,6 +215,19 @@ class Session:
                            acceptLanguage=languages)
         if init_script:
             self.devtools.call('Page.addScriptToEvaluateOnNewDocument', source=init_script)
+
+    def new_tab(self):
+        """A second tab of this browser in a window of its own, so that both are shown at once,
+        set up as this one; a Session whose close() closes only that tab."""
+        target = self.devtools.call('Target.createTarget', url='about:blank',
+                                    newWindow=True)['targetId']
+        tab = object.__new__(Tab)
+        tab.deploy, tab.screens, tab.work, tab.server, tab.port = (
+            self.deploy, self.screens, self.work, self.server, self.port)
+        tab.browser, tab.target, tab.opener = None, target, self
+        tab.devtools = DevTools(self._page_socket(lambda page: page['id'] == target))
+        tab._prepare(self.languages, self.init_script)
+        return tab
 
     # --- The page.
 
@@ -314,3 +336,15 @@ class Session:
         if self.server:
             self.server.close()
         shutil.rmtree(self.work, ignore_errors=True)
+
+
+class Tab(Session):
+    """A further tab of a Session's browser (Session.new_tab)."""
+
+    def close(self):
+        """Closes the tab as a player does, running its page's beforeunload handlers, and waits
+        until it is gone."""
+        self.devtools.call('Page.close')
+        wait_until('the tab to close', lambda: self.target not in [
+            t['targetId'] for t in self.opener.devtools.call('Target.getTargets')['targetInfos']])
+        self.devtools.close()

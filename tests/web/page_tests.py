@@ -5,8 +5,10 @@ its own on a fresh profile, and ends by checking that the browser's console show
 and the page threw nothing, from the first byte to the last.
 
 Usage: page_tests.py TEST DEPLOY_FOLDER SCREENS_FOLDER
-Tests: fit, play, pointer_leaves, storage, german, value_dialog, cues, touch, language_late.
+Tests: fit, play, storage, storage_tabs, storage_refused, storage_bytes, german, value_dialog,
+cues, touch, language_late.
 """
+import json
 import pathlib
 import sys
 import wave
@@ -157,14 +159,18 @@ class Game:
         """Opens the page, with `settings` as the stored Settings.ini when given, and waits for
         the title screen."""
         if settings is not None:
-            # The page's origin first, so that its storage can be written.
-            self.session.open('Platterdash.svg')
-            self.session.evaluate(f'localStorage.setItem({STORAGE_KEY!r}, {settings!r})')
+            self.store_settings(settings)
         self.session.open()
         self.field = wait_until('the title screen', lambda: Field.find(self.shot()), 120)
         image = self.shot('web-01-title')
         if self.field.count(image, WHITE, 140, 145, 104, 30) <= 20:
             raise Failure('no white title text on the title screen')
+
+    def store_settings(self, settings):
+        """Stores `settings` (a string, one character a byte) as the page's Settings.ini."""
+        # The page's origin first, so that its storage can be written.
+        self.session.open('Platterdash.svg')
+        self.session.evaluate(f'localStorage.setItem({STORAGE_KEY!r}, {json.dumps(settings)})')
 
     def key(self, key):
         codes = {' ': ('Space', 32), 'Enter': ('Enter', 13), 'F1': ('F1', 112),
@@ -231,6 +237,11 @@ class Game:
     def stored_settings(self):
         return self.session.evaluate(f'localStorage.getItem({STORAGE_KEY!r})')
 
+    def expect_stored(self, wanted, when):
+        stored = self.stored_settings()
+        if stored != wanted:
+            raise Failure(f'{when} the browser keeps {stored!r}, not {wanted!r}')
+
     def hide_page(self):
         """Shows another tab over the page, so the page is hidden, and brings it back."""
         devtools = self.session.devtools
@@ -255,7 +266,8 @@ QUIET_TABLE = '250,0,0,0,0,6,-1,0,0,'
 
 
 def test_play(game):
-    """The title, Ready, and a game in which a dish is clicked, taken and scores."""
+    """The title, Ready, and a game in which a dish is clicked, taken and scores; the pointer
+    leaving the game's window for the page around it ends the game with the result band."""
     game.start(settings_text(QUIET_TABLE))
     game.ready()
     game.play()
@@ -267,15 +279,6 @@ def test_play(game):
     stored = game.stored_settings()
     if stored != settings_text('250,0,0,1,0,6,-1,0,0,'):
         raise Failure(f'after one dish the browser keeps {stored!r}')
-
-
-def test_pointer_leaves(game):
-    """The pointer leaving the game's window for the page around it ends the game, and the
-    result band shows."""
-    game.start(settings_text(QUIET_TABLE))
-    game.ready()
-    game.play()
-    game.leave_field()
 
 
 def test_touch(game):
@@ -383,6 +386,109 @@ def test_storage(game):
     stored = game.stored_settings()
     if stored != wanted:
         raise Failure(f'the reloaded game stored {stored!r}, not {wanted!r}')
+
+
+def test_storage_tabs(game):
+    """Two tabs of the page: the second scores higher and is closed, then the first, whose high
+    score is lower, is hidden: both store, and the higher high score is kept, as two copies of
+    the game on a desktop keep it."""
+    game.start(settings_text(QUIET_TABLE))
+    game.ready()
+    game.play()
+    game.take_dish()
+    game.leave_field()
+    second = Game(game.session.new_tab())
+    second.start()
+    second.ready()
+    second.play()
+    second.take_dish()
+    second.take_dish()
+    second.leave_field()
+    second.session.close()
+    game.expect_stored(settings_text('250,0,0,2,0,6,-1,0,0,'), 'once the second tab closed')
+    game.hide_page()
+    game.expect_stored(settings_text('250,0,0,2,0,6,-1,0,0,'), 'once the first tab stored')
+
+
+# Before the page's own scripts: the browser's storage refusing the page as window.__refuse
+# says: 'blocked', every use of localStorage throwing, as Chromium's does for a site whose data
+# is blocked; 'full', every write throwing, as a full storage does; anything else, none.
+REFUSE_SCRIPT = r"""
+(() => {
+  window.__refuse = %s;
+  const storage = window.localStorage;
+  Object.defineProperty(window, 'localStorage', { configurable: true, get() {
+    if (window.__refuse === 'blocked')
+      throw new DOMException("Failed to read the 'localStorage' property from 'Window': "
+                             + 'Access is denied for this document.', 'SecurityError');
+    return storage;
+  } });
+  const setItem = Storage.prototype.setItem;
+  Storage.prototype.setItem = function (key, value) {
+    if (window.__refuse === 'full')
+      throw new DOMException("Failed to execute 'setItem' on 'Storage': Setting the value of '"
+                             + key + "' exceeded the quota.", 'QuotaExceededError');
+    return setItem.call(this, key, value);
+  };
+})();
+"""
+
+
+def test_storage_refused(game):
+    """A browser whose storage refuses the page, blocked or full: the game plays as ever, says
+    nothing of it in the console (no warning; main checks for errors), and what was stored
+    before stays as it was. A full storage that has room again keeps the high score made
+    meanwhile."""
+    devtools = game.session.devtools
+    for way in ('blocked', 'full'):
+        game.store_settings(settings_text(QUIET_TABLE))
+        script = devtools.call('Page.addScriptToEvaluateOnNewDocument',
+                               source=REFUSE_SCRIPT % json.dumps(way))['identifier']
+        game.start()
+        game.ready()
+        game.play()
+        # Blocked, the game has its defaults, whose forks may end it on any click: a full
+        # storage gave it the quiet table to score on.
+        if way == 'full':
+            game.take_dish()
+        game.leave_field()
+        game.hide_page()
+        game.ready()
+        game.session.evaluate('window.__refuse = null')
+        game.expect_stored(settings_text(QUIET_TABLE), f'with its storage {way}')
+        if way == 'full':
+            game.hide_page()
+            game.expect_stored(settings_text('250,0,0,1,0,6,-1,0,0,'),
+                               'once the full storage had room again')
+        devtools.call('Page.removeScriptToEvaluateOnNewDocument', identifier=script)
+    warnings = [' '.join(str(a.get('value', a.get('description', ''))) for a in call['args'])
+                for call in devtools.events_named('Runtime.consoleAPICalled')
+                if call['type'] == 'warning']
+    if warnings:
+        raise Failure('the console warned:\n  ' + '\n  '.join(warnings))
+
+
+def test_storage_bytes(game):
+    """Bytes above 0x7F in the stored Settings.ini, in the Language key and in a section of
+    another program's: the game stores them again byte for byte, after a game and after a
+    reload, when it read them anew."""
+    def stored_with(values):
+        # One character a byte: UTF-8 (C3 A9), Latin-1 (E9), and bytes no text has.
+        return ('[Settings]\r\nValues=' + values + '\r\nLanguage=d\xe9\xff\r\n\r\n'
+                '[Site]\r\nNote=caf\xc3\xa9 caf\xe9 \x80\x9f\xa0\r\n\r\n')
+    game.start(stored_with(QUIET_TABLE))
+    game.ready()
+    game.play()
+    game.take_dish()
+    game.leave_field()
+    game.hide_page()
+    wanted = stored_with('250,0,0,1,0,6,-1,0,0,')
+    game.expect_stored(wanted, 'after a game')
+    game.session.reload()
+    game.field = wait_until('the title screen again', lambda: Field.find(game.shot()), 120)
+    game.session.evaluate(f'localStorage.removeItem({STORAGE_KEY!r})')
+    game.hide_page()
+    game.expect_stored(wanted, 'after a reload')
 
 
 def test_german(game):
@@ -607,8 +713,9 @@ def test_fit(game):
     check_fit(session, 'phone turned upright', upright, game.shot('web-09-fit-phone-turned'))
 
 
-TESTS = {'fit': test_fit, 'play': test_play, 'pointer_leaves': test_pointer_leaves,
-         'storage': test_storage, 'german': test_german, 'value_dialog': test_value_dialog,
+TESTS = {'fit': test_fit, 'play': test_play, 'storage': test_storage,
+         'storage_tabs': test_storage_tabs, 'storage_refused': test_storage_refused,
+         'storage_bytes': test_storage_bytes, 'german': test_german, 'value_dialog': test_value_dialog,
          'cues': test_cues, 'touch': test_touch, 'language_late': test_language_late}
 
 

@@ -54,6 +54,10 @@ set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine_prefix TIMEOUT 1
 add_test(NAME wine_private_folder COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/private-folder.sh)
 set_tests_properties(wine_private_folder PROPERTIES TIMEOUT 120 LABELS windows
     SKIP_RETURN_CODE 77)
+# A server folder a prefix's own Wine left in /tmp fails a test; a stale one of the same name,
+# another user's or older than the prefix, fails none.
+add_test(NAME wine_end COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine-end.sh)
+set_tests_properties(wine_end PROPERTIES TIMEOUT 60 LABELS windows)
 # The runner leaves the build's files as they were and nothing of Wine in /tmp.
 add_test(NAME wine_runner
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/runner.sh ${TEST_BIN_DIR}

@@ -9,16 +9,9 @@ source "$(dirname "$0")/window-lib.sh"
 begin_wine_test "$1" "$2"
 
 GAME_LOG_NAME=wine-german.log start_wine_game LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
-# Presses key $1 and waits until the menu it opens shows.
-open_menu() {
-    local shown
-    shown=$(game_windows)
-    xdotool key "$1"
-    wait_until 5 eval '(($(game_windows) > shown))' || fail "$1 opened no menu"
-}
-open_menu alt+s
+open_menus alt+s
 shot wine-german-menu
-open_menu o
+open_menus o
 shot wine-german-options
 xdotool key g
 expect_window '^Anzahl Gabeln$'

@@ -119,28 +119,3 @@ leave_field() {
         xdotool mousemove $((FX + 192)) $((FY + 380))
     fi
 }
-
-# The visible windows of the game's process: its main window, and each menu while it is open.
-game_windows() {
-    local pid
-    pid=$(xprop -id "$WID" _NET_WM_PID 2>/dev/null | awk '{print $NF}')
-    [[ $pid =~ ^[0-9]+$ ]] || fail "the game's window names no process"
-    xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l
-}
-
-# Picks a menu item from the keyboard: `menu g o p` is Alt+G, then O, then P. Each key that opens
-# a menu waits until it shows, and the last until every menu has closed again, so the command
-# has run (or opened its dialog) when this returns.
-menu() {
-    local shown
-    shown=$(game_windows)
-    xdotool key "alt+$1"
-    shift
-    local key
-    for key in "$@"; do
-        wait_until 5 eval '(($(game_windows) > shown))' || fail "no menu opened before the key $key"
-        shown=$(game_windows)
-        xdotool key "$key"
-    done
-    wait_until 5 eval '(($(game_windows) < shown))' || fail "the menu stayed open after $key"
-}

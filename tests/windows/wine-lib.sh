@@ -29,6 +29,13 @@ wine_tmp() {
     echo "$(dirname "$1")/wine-tmp"
 }
 
+# Makes that folder for prefix $1, which must exist, with the file "began" in it: no server of
+# the prefix can have run before its time (wine_end).
+wine_tmp_make() {
+    mkdir -p "$(wine_tmp "$1")"
+    touch "$(wine_tmp "$1")/began"
+}
+
 # The environment of every Windows program a test runs, after `env -i`: no Mono or Gecko to
 # install, no desktop menu entries written for shortcuts, Wine's own messages kept quiet.
 wine_env() {
@@ -50,7 +57,8 @@ wine_hand_over() {
 wine_prefix_template() {
     local dir=$1
     rm -rf "$dir"
-    mkdir -p "$dir/home" "$(wine_tmp "$dir/prefix")"
+    mkdir -p "$dir/home" "$dir/prefix"
+    wine_tmp_make "$dir/prefix"
     wine_hand_over "$dir"
     local -a env
     mapfile -t env < <(wine_env "$dir/prefix" "$dir/home")
@@ -78,7 +86,8 @@ wine_prefix_template() {
 # test changes (registry, user folders, Program Files) is its own.
 wine_prefix_copy() {
     local template=$1 dest=$2 part
-    mkdir -p "$dest/drive_c/windows" "$(wine_tmp "$dest")"
+    mkdir -p "$dest/drive_c/windows"
+    wine_tmp_make "$dest"
     for part in "$template"/* "$template"/.update-timestamp; do
         [[ $(basename "$part") == drive_c ]] || cp -a "$part" "$dest/"
     done
@@ -95,17 +104,24 @@ wine_prefix_copy() {
 }
 
 # Ends every program of prefix $1 and its wineserver, and waits until they are gone. Fails, saying
-# so, when the server left its folder in /tmp (a program of the test ran without wine_env).
+# so, when the server left its folder in /tmp (a program of the test ran without wine_env): a
+# folder server-<device>-<inode of the prefix> one level down, owned by the user Wine runs as and
+# changed since the prefix's wine_tmp_make. A folder of that name from an earlier session (another
+# user's, or older: a removed prefix's inode soon becomes a new one's) is not this prefix's.
 wine_end() {
     local prefix=$1
     [[ -d $prefix ]] || return 0
-    local server
+    local server began uid
     server=server-$(stat -c %D "$prefix")-$(printf %x "$(stat -c %i "$prefix")")
+    began=$(wine_tmp "$prefix")/began
+    uid=$("${wine_as_user[@]}" id -u)
     "${wine_as_user[@]}" env -i WINEPREFIX="$prefix" TMPDIR="$(wine_tmp "$prefix")" \
         "$WINESERVER" --kill 2>/dev/null || true
     "${wine_as_user[@]}" env -i WINEPREFIX="$prefix" TMPDIR="$(wine_tmp "$prefix")" \
         "$WINESERVER" --wait 2>/dev/null || true
-    local left
-    left=$(find /tmp -maxdepth 2 -name "$server" 2>/dev/null)
+    local since=() left
+    # Without the mark any folder of the user's counts.
+    [[ ! -e $began ]] || since=(-newer "$began")
+    left=$(find /tmp -mindepth 2 -maxdepth 2 -name "$server" -user "$uid" "${since[@]}" 2>/dev/null)
     [[ -z $left ]] || { echo "wine: the prefix's server left $left" >&2; return 1; }
 }
