@@ -19,7 +19,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-20}
 load=${LOAD:-$(nproc)}
-linux_tests=${TESTS:-'^(core_tests|app_tests|sound_tests|smoke|installed|playthrough|corners|twocopies|languages|accessibility|shutdown|wayland|wayland_sway|wayland_mutter)$'}
+linux_tests=${TESTS:-'^(core_tests|app_tests|sound_tests|installed|playthrough|corners|twocopies|languages|accessibility|shutdown|wayland|wayland_sway|wayland_mutter)$'}
 windows_tests='^wine_'
 web_tests='^web_'
 if [[ -n ${BUILDS:-} ]]; then
