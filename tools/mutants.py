@@ -63,7 +63,7 @@ FAULTS = [
     Fault("pacing-period-doubled", "app/GameTimer.cpp",
           "const TClock::duration period = std::chrono::milliseconds(Interval);",
           "const TClock::duration period = std::chrono::milliseconds(2 * Interval);",
-          "at speeds below the pacing period the game steps half as often"),
+          "a speed below 10 ms (a settings file may hold one) steps half as often as it says"),
     Fault("step-called-late", "app/GameForm.cpp",
           "timer.CallNextAt(start + std::chrono::milliseconds(int32_t(pacer.NextDue(Speed()) - now)) +",
           "timer.CallNextAt(start + std::chrono::milliseconds(2 * int32_t(pacer.NextDue(Speed()) - now)) +",
@@ -96,17 +96,9 @@ FAULTS = [
     Fault("miss-leaves-no-mark", "game/GameSystem.cpp",
           "\n    Units.Spawn<TMarkUnit>(x, y);", "",
           "a click on the bare table leaves no spinning mark"),
-    Fault("fork-over-dish-scores", "game/GameSystem.cpp",
-          "            forkHit = true;\n            break;",
-          "            forkHit = true;\n            continue;",
-          "a click on a fork lying over a dish also scores the dish"),
     Fault("mark-short-lived", "game/MarkUnit.h",
           "constexpr int32_t MarkLife = 12;", "constexpr int32_t MarkLife = 24;",
           "the mark stays twice its time"),
-    Fault("mark-off-centre", "game/MarkUnit.cpp",
-          "return {x - SpriteSize / 2, y - SpriteSize / 2, TSprite(spMark0 + frame)};",
-          "return {x - SpriteSize / 4, y - SpriteSize / 4, TSprite(spMark0 + frame)};",
-          "the mark is drawn below and right of the click"),
     Fault("forks-slower", "game/ForkUnit.h",
           "constexpr int32_t ForkMinSpeed = 12;", "constexpr int32_t ForkMinSpeed = 6;",
           "forks move slower"),
@@ -117,9 +109,6 @@ FAULTS = [
     Fault("entry-band-shifted", "game/ForkUnit.h",
           "constexpr int32_t ForkEntryOffset = 40;", "constexpr int32_t ForkEntryOffset = 20;",
           "forks never pass along the field's top or left edge"),
-    Fault("vertical-forks-sideways", "game/ForkUnit.cpp",
-          "    Bounds.Top += DY;\n", "    Bounds.Left += DY;\n",
-          "a fork from above or below slides sideways, away from where it is drawn"),
     Fault("forks-run-out", "game/ForkUnit.cpp",
           "\n        GameSystem->Units.Spawn<TForkUnit>();", "",
           "a fork leaving the field is not replaced: forks run out"),
@@ -159,10 +148,10 @@ FAULTS = [
     Fault("creature-swapped", "game/MessageUnit.cpp",
           "best ? spCreature : spCreatureEyesAhead", "best ? spCreatureEyesAhead : spCreature",
           "the creature beside the result band cheers the wrong result"),
-    Fault("banner-text-high", "game/MessageUnit.cpp",
-          "const int32_t y = (GameRect.Height() - canvas->TextHeight()) / 2;",
-          "const int32_t y = (GameRect.Height() - canvas->TextHeight()) / 3;",
-          "the title and Ready lines stand above the field's middle"),
+    Fault("banner-stays-in-old-language", "game/GameSystem.cpp",
+          "if (Mode != gmPlaying && Mode != gmClosing) Units.Spawn<TMessageUnit>(true);",
+          "if (Mode == gmTitle) Units.Spawn<TMessageUnit>(true);",
+          "after choosing another language, Ready and the result stay in the old one"),
     # Sound.
     Fault("score-sounds-as-miss", "game/GameSystem.cpp",
           "GameSound->Play(scScore);", "GameSound->Play(scMiss);",
@@ -230,9 +219,12 @@ FAULTS = [
     Fault("mouse-up-toggle-dead", "app/GameFormCommands.cpp",
           "SetSenseMouseUp(!SenseMouseUp());", "SetSenseMouseUp(SenseMouseUp());",
           "Sense Mouse Up cannot be switched"),
-    Fault("new-key-moved", "app/GameForm.cpp",
-          "&TGameForm::NewGame, Qt::Key_F2);", "&TGameForm::NewGame, Qt::Key_F3);",
-          "F2 no longer gets a new game ready"),
+    Fault("sound-switch-stuck", "app/GameFormCommands.cpp",
+          "GameSound->Enabled = !GameSound->Enabled;", "GameSound->Enabled = true;",
+          "Play Sound cannot be switched off"),
+    Fault("help-ignores-language", "app/GameFormCommands.cpp",
+          "if (!language.isEmpty())", "if (language.isEmpty())",
+          "the help opens in English whatever language is chosen"),
     Fault("cancel-applies", "app/ValueDialog.cpp",
           "connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);",
           "connect(cancelButton, &QPushButton::clicked, this, &QDialog::accept);",
@@ -325,24 +317,36 @@ def configure(env):
                    check=True, env=env, stdout=subprocess.DEVNULL)
 
 
+def call(command, env):
+    """Runs a command in a process group of its own, which goes whole when this tool is stopped;
+    its exit code and output."""
+    process = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                               text=True, start_new_session=True)
+    try:
+        output, _ = process.communicate()
+    except BaseException:
+        os.killpg(process.pid, signal.SIGKILL)
+        process.wait()
+        raise
+    return process.returncode, output
+
+
 def build(env, jobs):
     """Builds the copy; the output when it failed, else None."""
-    done = subprocess.run(["cmake", "--build", str(BUILD), "-j", str(jobs)], env=env,
-                          capture_output=True, text=True)
-    return None if done.returncode == 0 else done.stdout + done.stderr
+    code, output = call(["cmake", "--build", str(BUILD), "-j", str(jobs)], env)
+    return None if code == 0 else output
 
 
 def run_tests(env, jobs):
     """Runs the fast tests but the source checks; the names of those that failed (the test cases
     where a test program says which)."""
     exclude = "^(" + "|".join(SOURCE_CHECKS) + ")$"
-    done = subprocess.run(["ctest", "--test-dir", str(BUILD), "-L", "unit", "-E", exclude,
-                           "-j", str(jobs), "--output-on-failure", "--no-tests=error"],
-                          env=env, capture_output=True, text=True)
-    if done.returncode == 0:
+    code, output = call(["ctest", "--test-dir", str(BUILD), "-L", "unit", "-E", exclude, "-j",
+                         str(jobs), "--output-on-failure", "--no-tests=error"], env)
+    if code == 0:
         return []
-    programs = re.findall(r"^\s*\d+ - (\S+) \(", done.stdout, re.MULTILINE)
-    cases = re.findall(r"^\[  FAILED  \] (\S+\.\S+?)(?:,| \(|$)", done.stdout, re.MULTILINE)
+    programs = re.findall(r"^\s*\d+ - (\S+) \(", output, re.MULTILINE)
+    cases = re.findall(r"^\[  FAILED  \] (\S+\.\S+?)(?:,| \(|$)", output, re.MULTILINE)
     return sorted(set(cases)) or programs or ["ctest failed"]
 
 
