@@ -175,3 +175,35 @@ TEST_F(MessageUnitTest, PlayingAndClosingDrawNothing) {
         EXPECT_TRUE(banner->Bounds == TRect{});
     }
 }
+
+TEST_F(MessageUnitTest, BannerLinesAsThePlayerReadsThem) {
+    EXPECT_EQ(ReadyBannerText().toStdString(), "Ready.");
+    struct Case {
+        int32_t score;
+        bool best;
+        const char* line;
+    };
+    for (const Case& c :
+         {Case{0, true, " High-score!!  Score: 0 "}, Case{12, true, " High-score!!  Score: 12 "},
+          Case{3, false, " Game Over!  Score: 3 "}})
+        EXPECT_EQ(ResultBannerText(c.score, c.best).toStdString(), c.line);
+}
+
+TEST_F(MessageUnitTest, TitleShowsTheProgramsNameAndReadySaysReady) {
+    struct Case {
+        TGameMode mode;
+        QString text;
+    };
+    for (const Case& c :
+         {Case{gmTitle, QStringLiteral("Platterdash")}, Case{gmReady, QStringLiteral("Ready.")}}) {
+        SCOPED_TRACE(c.text.toStdString());
+        GameSystem->SetMode(c.mode);
+        GameSystem->Step();
+        const QImage shown = Picture().copy();
+        DrawPlainBanner(GameScreen->Canvas, c.text);
+        EXPECT_EQ(Picture(), shown);
+        // The comparison tells one line from another.
+        DrawPlainBanner(GameScreen->Canvas, c.text + QStringLiteral("!"));
+        EXPECT_NE(Picture(), shown);
+    }
+}

@@ -63,3 +63,38 @@ TEST(StepPacerTest, LateStepsKeepTheAverage) {
         EXPECT_LT(steps[i] - steps[i - 1], 100u + 13u);
     }
 }
+
+// The moment the pacing sleeps until: exactly the first one at which the next step runs, on the
+// Speed grid, put off by the lateness of the step before.
+TEST(StepPacerTest, NextDueNamesTheMomentTheNextStepRuns) {
+    struct Case {
+        const char* what;
+        int32_t speed;
+        std::vector<uint32_t> steps; // clock times of calls that step
+        std::vector<uint32_t> due;   // the moment named after each
+    };
+    const Case cases[] = {
+        {"from a reading between grid points", 100, {1005, 1100, 1200}, {1100, 1200, 1300}},
+        {"a step 30 ms late puts only the next one off",
+         100,
+         {1000, 1130, 1230},
+         {1100, 1230, 1300}},
+        {"speed 250", 250, {1007, 1250, 1500}, {1250, 1500, 1750}},
+        {"speed 0 is due at once", 0, {7, 7, 20}, {7, 7, 20}},
+        {"a negative speed counts as 0", -30, {7, 20}, {7, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TStepPacer pacer;
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            ASSERT_TRUE(pacer.StepDue(c.steps[i], c.speed)) << c.steps[i];
+            EXPECT_EQ(pacer.NextDue(c.speed), c.due[i]);
+            if (c.speed > 0) {
+                TStepPacer early = pacer;
+                EXPECT_FALSE(early.StepDue(c.due[i] - 1, c.speed));
+            }
+            TStepPacer onTime = pacer;
+            EXPECT_TRUE(onTime.StepDue(c.due[i], c.speed));
+        }
+    }
+}
