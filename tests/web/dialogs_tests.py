@@ -8,7 +8,8 @@ a browser of its own and ends by checking the browser's console, as page_tests.p
 
 Usage: dialogs_tests.py TEST DEPLOY_FOLDER SCREENS_FOLDER SOURCE_FOLDER
 Tests: boxes (the menus' boxes and dialogs), help (Help's question, its failure box and the
-game's own viewer, which stands in for a tab the browser refuses).
+game's own viewer, which stands in for a tab the browser refuses), unsaved (the box saying the
+settings could not be kept).
 """
 import pathlib
 import re
@@ -283,7 +284,33 @@ def test_help(session, source):
     page.close_box('the help viewer')
 
 
-TESTS = {'boxes': test_boxes, 'help': test_help}
+def test_unsaved(session, source):
+    """The box that says the settings could not be kept, which a page hidden while the browser's
+    storage refuses them shows once the page is back: whole, in view, with the game's icon."""
+    icon = game_icon(source)
+    devtools = session.devtools
+    page = Page(session, source)
+    language = largest_language(source, 'could not be saved')
+    page.start(language)
+    session.evaluate("Storage.prototype.setItem = function () {"
+                     " throw new DOMException('full', 'QuotaExceededError'); }")
+    # Another tab over the page, and the page back (the page keeps the focus by emulation until
+    # another tab comes).
+    devtools.call('Emulation.setFocusEmulationEnabled', enabled=False)
+    other = devtools.call('Target.createTarget', url='about:blank')['targetId']
+    wait_until('the page to be hidden',
+               lambda: session.evaluate('document.visibilityState') == 'hidden')
+    devtools.call('Target.closeTarget', targetId=other)
+    wait_until('the page to be shown again',
+               lambda: session.evaluate('document.visibilityState') == 'visible')
+    devtools.call('Emulation.setFocusEmulationEnabled', enabled=True)
+    box, image = page.wait_box('the box saying the settings were not kept')
+    image.save(session.screens / f'web-dialog-unsaved-{language}.png')
+    check_box(page, 'unsaved', box, image, icon)
+    page.close_box('the box saying the settings were not kept')
+
+
+TESTS = {'boxes': test_boxes, 'help': test_help, 'unsaved': test_unsaved}
 
 
 def main():
