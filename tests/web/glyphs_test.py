@@ -4,8 +4,11 @@ every language (the .ts files' sources and translations, the banners among them)
 that the page carries, the language chooser's names of the languages, and the help pages, which
 the game's own viewer shows in the page where the browser opens no tab. A Han character (or
 kana) of a language that has a face of its own must be in that face, since a text of that
-language is drawn in it (another face would draw other forms, or a box); every other character
-must be in one of the page's fonts or in those Qt carries in the program. A box in the page is
+language is drawn in it (another face would draw other forms, or a box); a language's name, which
+the chooser shows whatever the language in use, in every Han face, since the one Qt takes for
+it depends on that language (in Japanese, 简 of 简体中文 would come from the Japanese face);
+every other character must be in one of the page's fonts or in those Qt carries in the
+program. A box in the page is
 a character that none of them has.
 
 Usage: glyphs_test.py SOURCE_FOLDER DEPLOY_FOLDER QT_TEXTS_FOLDER
@@ -99,19 +102,21 @@ def main():
     texts = []
     for ts in sorted((source / 'i18n').glob('platterdash_*.ts')) + sorted(qt_texts.glob('*.ts')):
         texts.extend((ts.name, language, text) for language, text in ts_texts(ts))
-    texts.extend(('app/Languages.cpp', code, name) for code, name in language_names(source))
+    # '*': every Han face.
+    texts.extend(('app/Languages.cpp', '*', name) for code, name in language_names(source))
     texts.extend((f'Help/{name}', language, text)
                  for language, text, name in help_texts(deploy / 'Help'))
 
     faults = {}
     for where, language, text in texts:
-        face = OWN_FACES.get(language)
+        faces = list(OWN_FACES.values()) if language == '*' else [OWN_FACES.get(language)]
         for character in text:
             if not drawn(character):
                 continue
-            if face and is_han(character):
-                if ord(character) not in shipped[face]:
-                    faults.setdefault((where, face), set()).add(character)
+            if faces[0] and is_han(character):
+                for face in faces:
+                    if ord(character) not in shipped[face]:
+                        faults.setdefault((where, face), set()).add(character)
             elif ord(character) not in everywhere:
                 faults.setdefault((where, 'any font'), set()).add(character)
     if faults:

@@ -4,7 +4,7 @@ small: the play field's face (Comic Neue) for every text, and each Han face for 
 its own language. The texts are the sources and translations of the .ts files given (the game's
 and Qt's own that the page carries), the help pages (index.html, index.<code>.html), which the
 game's own viewer shows where the browser opens no tab, and the names of the languages in the
-language chooser, each in its own language (the list in app/Languages.cpp), with the printable
+language chooser (the list in app/Languages.cpp), which every face carries, with the printable
 ASCII characters always. A file's language is the code in its name, as the program names the
 files it loads (platterdash_ja.ts: ja), not the .ts file's own attribute (ja_JP).
 
@@ -61,15 +61,19 @@ def page_texts(page):
     return {match.group(1) or 'en': ''.join(parser.parts)}
 
 
+# The texts every Han face carries: the chooser shows each language's name whatever the
+# language in use, and which face Qt takes for a Han character depends on that language (in
+# Japanese, 简 of 简体中文 came from the Japanese face, as a box).
+EVERY_FACE = '*'
+
+
 def language_names(source):
-    """Each language's name in that language, by language: the chooser lists them."""
-    found = {}
-    for code, name in re.findall(r'\{QStringLiteral\("(\w+)"\),\s*QStringLiteral\("([^"]+)"\)\}',
-                                 source.read_text(encoding='utf-8')):
-        found[code] = found.get(code, '') + name
-    if not found:
+    """Each language's name in that language, as texts for every face."""
+    names = re.findall(r'\{QStringLiteral\("\w+"\),\s*QStringLiteral\("([^"]+)"\)\}',
+                       source.read_text(encoding='utf-8'))
+    if not names:
         raise SystemExit(f'{source}: no language names found')
-    return found
+    return {EVERY_FACE: ''.join(names)}
 
 
 def texts(path):
@@ -105,7 +109,7 @@ def main():
     for file_name, family, languages in HAN_FACES:
         face = next(f for f in collection.fonts if f['name'].getDebugName(1) == family)
         wanted = ASCII + ''.join(text for language, text in by_language.items()
-                                 if language in languages)
+                                 if language in languages or language == EVERY_FACE)
         cut(face, wanted, output / file_name)
 
 
