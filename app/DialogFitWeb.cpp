@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFontInfo>
+#include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
@@ -25,15 +27,41 @@ int KeptListHeight(const QAbstractScrollArea& list) {
     return 3 * list.fontMetrics().height() + 2 * list.frameWidth();
 }
 
+// Where a box's text is too long for the screen even at its whole width (the Tips in Japanese,
+// whose lines are taller), the text is drawn smaller, down to this part of its size.
+constexpr double SmallestText = 0.75;
+
+// Makes the box's text smaller, px by px, until the box fits `limit` at its width; true when
+// it does.
+bool SmallerText(QMessageBox& box, QSize limit) {
+    QLayout* layout = box.layout();
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr) return false;
+    QFont font = label->font();
+    const int size = QFontInfo(font).pixelSize();
+    for (int smaller = size - 1; smaller >= int(size * SmallestText); --smaller) {
+        font.setPixelSize(smaller);
+        label->setFont(font);
+        layout->invalidate();
+        layout->activate();
+        if (layout->totalHeightForWidth(limit.width()) <= limit.height()) return true;
+    }
+    return false;
+}
+
 // The narrowest width, px, between the box's own and `limit`'s at which the box's text fits
 // `limit`'s height, as a wider box needs fewer lines: the box keeps Qt's look as far as it can.
-// `limit` where even that width is too narrow.
+// `limit` where nothing fits, the end of the text cut off: said on the console, as a fault.
 QSize WiderBox(QMessageBox& box, QSize limit) {
     QLayout* layout = box.layout();
     if (layout == nullptr || !layout->hasHeightForWidth()) return box.size();
     layout->activate();
     int narrow = box.width(), wide = limit.width();
-    if (layout->totalHeightForWidth(wide) > limit.height()) return limit;
+    if (layout->totalHeightForWidth(wide) > limit.height() && !SmallerText(box, limit)) {
+        qWarning("The box \"%s\" is taller than the screen: its text is cut off.",
+                 qPrintable(box.windowTitle()));
+        return limit;
+    }
     while (narrow < wide) {
         const int middle = (narrow + wide) / 2;
         if (layout->totalHeightForWidth(middle) <= limit.height())
