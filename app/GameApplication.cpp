@@ -1,9 +1,11 @@
 // The application and its exception box.
 #include "app/GameApplication.h"
 
+#include "app/DialogFit.h"
 #include "app/Modal.h"
 #include "platform/Application.h"
 
+#include <QIcon>
 #include <QMessageBox>
 #include <exception>
 
@@ -13,6 +15,14 @@ void ShowException(const QString& message) {
         new QMessageBox(QMessageBox::Critical, Application->Title(), message, QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
     RunModal(*box, nullptr);
+}
+
+TGameApplication::TGameApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icon/32x32.png"));
+    icon.addFile(QStringLiteral(":/icon/48x48.png"));
+    setWindowIcon(icon);
+    FitDialogsToScreen(*this);
 }
 
 bool TGameApplication::notify(QObject* receiver, QEvent* event) {

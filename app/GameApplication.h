@@ -1,4 +1,5 @@
-// The application: the standard exception box for failures that reach the event loop.
+// The application: the game's icon on every window, and the standard exception box for failures
+// that reach the event loop.
 #pragma once
 
 #include <QApplication>
@@ -10,7 +11,10 @@ void ShowException(const QString& message);
 
 class TGameApplication : public QApplication {
 public:
-    TGameApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+    // Every window, dialog and box carries the game's icon from the first on, also one made
+    // without a parent (the exception box, a box asked for while no window of the game is
+    // active), and fits its screen (DialogFit.h).
+    TGameApplication(int& argc, char** argv);
 
     // Every event handler runs inside this call: a failure in one is shown in the exception
     // box and the loop goes on.

@@ -12,7 +12,6 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -79,10 +78,6 @@ TGameForm::TGameForm(std::unique_ptr<TGameSound> sound, TSettingsFile settings)
     if (!sprites.LoadSheet(QImage(QStringLiteral(":/sprites/Sprites.xpm")), SpriteCount))
         throw std::runtime_error(
             tr("The program's pictures could not be loaded.").toLocal8Bit().toStdString());
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icon/32x32.png"));
-    icon.addFile(QStringLiteral(":/icon/48x48.png"));
-    setWindowIcon(icon);
     CreateMenus();
 
     // The play field is the whole client area below the menu bar, whatever the screen's

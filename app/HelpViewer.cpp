@@ -80,7 +80,9 @@ THelpViewer::THelpViewer(std::function<QString()> page, QWidget* parent)
 
 void THelpViewer::ShowPage() {
     Load();
-    show();
+    // Shown at its own size, not in the platform's default state for a window: a web page's is
+    // the whole screen, over the game, without the title bar and its close box.
+    setVisible(true);
     raise();
     activateWindow();
 }

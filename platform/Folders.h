@@ -23,6 +23,7 @@ bool MakeUserFolder(const QString& folder);
 // not: a web page's files live in memory, so there its files (but lock files) are copied into
 // the browser's storage, from which the folder is filled again when the page is next opened.
 // Other systems keep files themselves: nothing to do. Call it once a file there is complete.
-void KeepUserFolder();
+// False when a file could not be kept (the browser's storage full or turned off).
+bool KeepUserFolder();
 
 // One file a system implements these (FoldersPosix.cpp, FoldersWindows.cpp, FoldersWeb.cpp).

@@ -32,4 +32,4 @@ bool MakeUserFolder(const QString& folder) {
 }
 
 // The files stay where they were written.
-void KeepUserFolder() {}
+bool KeepUserFolder() { return true; }

@@ -136,20 +136,27 @@ bool MakeUserFolder(const QString& folder) {
     return QDir().mkpath(folder);
 }
 
-void KeepUserFolder() {
+bool KeepUserFolder() {
+    bool kept = true;
     const QString folder = ConfigFolder();
     const QString prefix = KeyPrefix();
     const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     for (const QString& name : names) {
         if (IsLockFile(name)) continue;
         QFile file(folder + u'/' + name);
-        if (!file.open(QIODevice::ReadOnly)) continue;
+        if (!file.open(QIODevice::ReadOnly)) {
+            kept = false;
+            continue;
+        }
         const QByteArray bytes = file.readAll();
         if (platterdash_storage_write((prefix + name).toUtf8().constData(),
                                       reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                      int(bytes.size())))
+                                      int(bytes.size()))) {
             UnkeptFiles().remove(name);
-        else
+        } else {
             UnkeptFiles().insert(name);
+            kept = false;
+        }
     }
+    return kept;
 }

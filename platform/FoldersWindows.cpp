@@ -28,4 +28,4 @@ bool CanCreateFilesIn(const QString& folder) {
 bool MakeUserFolder(const QString& folder) { return QDir().mkpath(folder); }
 
 // The files stay where they were written.
-void KeepUserFolder() {}
+bool KeepUserFolder() { return true; }

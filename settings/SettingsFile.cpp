@@ -112,8 +112,8 @@ bool TSettingsFile::Save(TSettingsValue values, const std::optional<QString>& la
         if (language) ini->WriteString(SettingsSection, LanguageKey, language->toStdString());
         if (!ini->Save()) return false;
         knownHighScore = values.HighScore;
-        if (target == userFile) KeepUserFolder();
-        return true;
+        // In a web page the file is kept only once it is in the browser's storage.
+        return target != userFile || KeepUserFolder();
     } catch (...) {
         return false;
     }

@@ -81,6 +81,25 @@ TEST(HelpPage, LinksResolveToLocalFilesAndAnchors) {
     }
 }
 
+// Each page's contents list every section (each h2 by its id) in the page's order, so that a
+// section is found from the top, in every language alike.
+TEST(HelpPage, ContentsListEverySectionInOrder) {
+    static const QRegularExpression section(QStringLiteral(R"re(<h2\s[^>]*\bid="([^"]+)")re"));
+    static const QRegularExpression entry(QStringLiteral(R"re(<li>\s*<a href="#([^"]+)")re"));
+    for (const QString& name : QDir(HelpDir()).entryList({"index*.html"}, QDir::Files)) {
+        SCOPED_TRACE(name.toStdString());
+        const QString html = ReadText(HelpDir() + name);
+        const qsizetype start = html.indexOf(QStringLiteral("<nav"));
+        const qsizetype end = html.indexOf(QStringLiteral("</nav>"));
+        ASSERT_TRUE(start >= 0 && end > start) << "no contents";
+        QStringList sections, entries;
+        for (auto it = section.globalMatch(html); it.hasNext();) sections << it.next().captured(1);
+        for (auto it = entry.globalMatch(html.mid(start, end - start)); it.hasNext();)
+            entries << it.next().captured(1);
+        EXPECT_EQ(entries.join(u' ').toStdString(), sections.join(u' ').toStdString());
+    }
+}
+
 // The page must open the same in any browser and without a network: no scripts, no addresses
 // elsewhere, in the page or in any style sheet beside it.
 TEST(HelpPage, HasNoScriptsOrExternalAddresses) {

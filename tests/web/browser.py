@@ -348,3 +348,24 @@ class Tab(Session):
         wait_until('the tab to close', lambda: self.target not in [
             t['targetId'] for t in self.opener.devtools.call('Target.getTargets')['targetInfos']])
         self.devtools.close()
+
+
+def run_test(session, name, test, expected_error=lambda error: False):
+    """Runs `test` (a callable) on `session`, then fails on any error the browser's console
+    showed from the start that `expected_error` does not expect; prints PASS or FAIL with the
+    console's last messages, keeps a screenshot of a failure, and closes the session. The
+    process's exit status: 0 when it passed."""
+    try:
+        test()
+        errors = [error for error in session.console_errors() if not expected_error(error)]
+        if errors:
+            raise Failure('the browser\'s console showed errors:\n  ' + '\n  '.join(errors))
+    except Failure as failure:
+        session.screenshot(f'web-failed-{name}')
+        print(f'FAIL {name}: {failure}')
+        print('console:\n  ' + '\n  '.join(session.console_messages()[-40:]))
+        return 1
+    finally:
+        session.close()
+    print(f'PASS {name}')
+    return 0
