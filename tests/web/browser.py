@@ -314,3 +314,24 @@ class Session:
         if self.server:
             self.server.close()
         shutil.rmtree(self.work, ignore_errors=True)
+
+
+def run_test(name, test, deploy, screens, **session_options):
+    """Runs `test(session)` in a browser of its own showing the page in `deploy`, and fails it
+    too where the browser's console showed an error or the page threw; prints PASS or FAIL with
+    the console's last messages, keeps a screenshot of a failure, and returns the exit code."""
+    session = Session(deploy, screens, **session_options)
+    try:
+        test(session)
+        errors = session.console_errors()
+        if errors:
+            raise Failure('the browser\'s console showed errors:\n  ' + '\n  '.join(errors))
+    except Failure as failure:
+        session.screenshot(f'web-failed-{name}')
+        print(f'FAIL {name}: {failure}')
+        print('console:\n  ' + '\n  '.join(session.console_messages()[-40:]))
+        return 1
+    finally:
+        session.close()
+    print(f'PASS {name}')
+    return 0

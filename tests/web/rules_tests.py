@@ -1,0 +1,127 @@
+#!/usr/bin/python3
+"""The game's rules as the page must keep them, played in Debian's headless Chromium as a person
+would, with page_tests.py's helpers: the pointer leaving the table by any edge ends a game. Each
+test starts a browser of its own on a fresh profile and ends by checking that the browser's
+console showed no error and the page threw nothing.
+
+Usage: rules_tests.py TEST DEPLOY_FOLDER SCREENS_FOLDER
+Tests: edges.
+"""
+import sys
+
+from browser import Failure, run_test, wait_until
+from page_tests import (CLOTH, FIELD_HEIGHT, FIELD_WIDTH, INIT_SCRIPT, LIGHT_GREEN, Game,
+                        open_speed_dialog, settings_text, wait_dialog_closed)
+
+# Games without forks at ten steps a second: a click mark lives 1.2 s.
+QUICK_TABLE = '100,0,0,0,0,6,-1,0,0,'
+
+
+def running(game, image):
+    return game.field.pixel(image, 0, 0) == LIGHT_GREEN and not game._result_shown(image)
+
+
+def new_game(game, x, y):
+    """From the title or a result, Space, then a click at page point (x, y) on the table."""
+    game.key(' ')
+    wait_until('the Ready screen', lambda: game._ready_shown(game.shot()))
+    game.session.click(x, y)
+    wait_until('a running game', lambda: running(game, game.shot()))
+
+
+def field_middle(game):
+    """The page's point over the middle of the field."""
+    field = game.field
+    return (field.left + FIELD_WIDTH * field.scale // 2,
+            field.top + FIELD_HEIGHT * field.scale // 2)
+
+
+def field_pixel_of(game, x, y):
+    """The field pixel under the page's point (x, y), CSS pixels (which may be past its edge)."""
+    field = game.field
+    return (x - field.left) // field.scale, (y - field.top) // field.scale
+
+
+def mark_frames(game, x, y, count):
+    """Waits until the click mark around field pixel (x, y) has been drawn in `count` different
+    frames, each on a step of a running game, and returns the last screenshot."""
+    seen = set()
+
+    def frame():
+        image = game.shot()
+        box = tuple(game.field.pixel(image, i, j)
+                    for j in range(max(0, y - 16), min(FIELD_HEIGHT, y + 16))
+                    for i in range(max(0, x - 16), min(FIELD_WIDTH, x + 16)))
+        if not running(game, image):
+            raise Failure(f'the game ended with the pointer on field pixel ({x}, {y})')
+        if any(colour not in CLOTH for colour in box):
+            seen.add(box)
+        return len(seen) >= count and image
+    return wait_until(f'{count} frames of the mark at ({x}, {y})', frame)
+
+
+def test_edges(game):
+    """The pointer leaving the table by each of its four edges ends the game at the next step,
+    one CSS pixel (half a game pixel at 2x) past the edge or in one jump to the page around the
+    game, to the window's own edge, or out of the browser's window; a pointer on the field's
+    last pixel before that edge keeps it running through several steps."""
+    game.start(settings_text(QUICK_TABLE))
+    field = game.field
+    left, top, scale = field.left, field.top, field.scale
+    right, bottom = left + FIELD_WIDTH * scale, top + FIELD_HEIGHT * scale
+    middle_x, middle_y = left + FIELD_WIDTH * scale // 2, top + FIELD_HEIGHT * scale // 2
+    width, height = game.session.evaluate('[innerWidth, innerHeight]')
+    # Per edge: the field's last CSS pixel before it, one CSS pixel past it, and one step inwards.
+    edges = {
+        'left': ((left, middle_y), (left - 1, middle_y), (1, 0)),
+        'right': ((right - 1, middle_y), (right, middle_y), (-1, 0)),
+        'bottom': ((middle_x, bottom - 1), (middle_x, bottom), (0, -1)),
+        'top': ((middle_x, top), (middle_x, top - 1), (0, 1)),
+    }
+    jumps = {'left': (left - 30, middle_y), 'right': (right + 30, middle_y),
+             'bottom': (middle_x, min(height - 1, bottom + 30)), 'top': (middle_x, 3),
+             'browser window': (-40, middle_y)}
+    missed = []
+
+    def ends(what, shot):
+        """Waits for the result band; a game that goes on is ended with F2 (New) for the next
+        case, and named in the failure at the end."""
+        try:
+            wait_until(what, lambda: game._result_shown(game.shot()), 10)
+        except Failure:
+            game.shot(shot)
+            missed.append(what)
+            game.key('F2')
+
+    for name, (last, past, inwards) in edges.items():
+        # Six CSS pixels in from the edge, one at a time to the last field pixel, where a click
+        # leaves a mark that steps through its frames while the game runs on; then one more.
+        start = (last[0] + 6 * inwards[0], last[1] + 6 * inwards[1])
+        new_game(game, *start)
+        for step in range(5, -1, -1):
+            game.session.move(last[0] + step * inwards[0], last[1] + step * inwards[1])
+        game.session.click(*last)
+        mark_frames(game, *field_pixel_of(game, *last), 3)
+        game.session.move(*past)
+        ends(f'the result after leaving by the {name} edge', f'web-rules-edge-{name}')
+    for name, point in jumps.items():
+        new_game(game, middle_x, middle_y)
+        game.session.move(*point)
+        ends(f'the result after a jump past the {name}',
+             f'web-rules-jump-{name.replace(" ", "-")}')
+    if missed:
+        raise Failure('the game went on:\n  ' + '\n  '.join(missed))
+    game.shot('web-rules-edges')
+
+
+TESTS = {'edges': test_edges}
+
+
+def main():
+    name, deploy, screens = sys.argv[1], sys.argv[2], sys.argv[3]
+    return run_test(f'rules-{name}', lambda session: TESTS[name](Game(session)), deploy, screens,
+                    init_script=INIT_SCRIPT)
+
+
+if __name__ == '__main__':
+    sys.exit(main())
