@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """The game's rules as the page must keep them, played in Debian's headless Chromium as a person
-would, with page_tests.py's helpers: the pointer leaving the table by any edge ends a game. Each
+would, with page_tests.py's helpers: the pointer leaving the table by any edge ends a game, and so
+does the page going into the background. Each
 test starts a browser of its own on a fresh profile and ends by checking that the browser's
 console showed no error and the page threw nothing.
 
 Usage: rules_tests.py TEST DEPLOY_FOLDER SCREENS_FOLDER
-Tests: edges.
+Tests: edges, background.
 """
 import sys
 
@@ -114,7 +115,33 @@ def test_edges(game):
     game.shot('web-rules-edges')
 
 
-TESTS = {'edges': test_edges}
+def test_background(game):
+    """The page going into the background ends a running game at once, as another window
+    becoming active does on the desktop: the browser's window losing the focus while the page
+    stays in view; and the page hidden (another tab), the game's point then kept with the high
+    score the hidden page stores."""
+    game.start(settings_text(QUICK_TABLE))
+    middle = field_middle(game)
+    new_game(game, *middle)
+    # The browser's window giving up the focus, the page staying in view: the blur event the
+    # window gets then. (A headless window that has had input keeps the focus whatever another
+    # window does, so the event is sent from the page.)
+    game.session.evaluate("window.dispatchEvent(new FocusEvent('blur'))")
+    if game.session.evaluate('document.visibilityState') != 'visible':
+        raise Failure('the page was hidden, not only left without the focus')
+    wait_until('the result once the window has lost the focus',
+               lambda: game._result_shown(game.shot()), 10)
+    game.session.evaluate("window.dispatchEvent(new FocusEvent('focus'))")
+    new_game(game, *middle)
+    game.take_dish()
+    game.hide_page()
+    wait_until('the result once the page is back', lambda: game._result_shown(game.shot()), 10)
+    stored = game.stored_settings()
+    if stored != settings_text('100,0,0,1,0,6,-1,0,0,'):
+        raise Failure(f'after a game with one dish ended by hiding the page it stored {stored!r}')
+
+
+TESTS = {'edges': test_edges, 'background': test_background}
 
 
 def main():
