@@ -1,14 +1,16 @@
 #!/usr/bin/python3
 """The game's rules as the page must keep them, played in Debian's headless Chromium as a person
-would, with page_tests.py's helpers: the pointer leaving the table by any edge ends a game, and so
-does the page going into the background. Each
+would, with page_tests.py's helpers: the pointer leaving the table by any edge ends a game, so
+does the page going into the background, and the keys work at once after every dialog. Each
 test starts a browser of its own on a fresh profile and ends by checking that the browser's
 console showed no error and the page threw nothing.
 
 Usage: rules_tests.py TEST DEPLOY_FOLDER SCREENS_FOLDER
-Tests: edges, background.
+Tests: edges, background, keys.
 """
 import sys
+
+from PIL import ImageChops
 
 from browser import Failure, run_test, wait_until
 from page_tests import (CLOTH, FIELD_HEIGHT, FIELD_WIDTH, INIT_SCRIPT, LIGHT_GREEN, Game,
@@ -141,7 +143,69 @@ def test_background(game):
         raise Failure(f'after a game with one dish ended by hiding the page it stored {stored!r}')
 
 
-TESTS = {'edges': test_edges, 'background': test_background}
+def changed_box(before, image):
+    """The bounding box (left, top, right, bottom) of what differs between two screenshots."""
+    return ImageChops.difference(before, image).getbbox()
+
+
+def open_status(game, before):
+    """F4, and waits until the Status box stands over the field; its place on the page."""
+    game.key('F4')
+    return wait_until('the Status box', lambda: (
+        lambda box: box and box[2] - box[0] > 100 and box)(changed_box(before, game.shot())))
+
+
+def test_keys(game):
+    """Every key works at once after a dialog or a message box has closed, as the desktop's
+    window manager gives the keys back to the game's window: Space, Enter and F2 (a new game
+    from the result) and F4 (the Status box again), after the Speed dialog closed with Enter and
+    the Status box closed with Enter or its OK button, without a click on the table."""
+    game.start(settings_text(QUICK_TABLE))
+    middle = field_middle(game)
+    session = game.session
+
+    def close_status(box, how):
+        if how == 'Enter':
+            game.key('Enter')
+        else:
+            # The OK button, at the bottom right of the box (English, 2x).
+            width, height = box[2] - box[0], box[3] - box[1]
+            session.click(box[2] - 0.29 * width, box[3] - 0.25 * height)
+
+    # What closes which box, and the key then pressed, which must act at once.
+    cases = [('Speed', 'Enter', ' '), ('Speed', 'Enter', 'F2'), ('Status', 'Enter', 'Enter'),
+             ('Status', 'OK', ' '), ('Status', 'Enter', 'F4'), ('Status', 'OK', 'F4')]
+    dead = []
+    for dialog, how, key in cases:
+        # From the result of a game, where Space, Enter and F2 each bring Ready.
+        if not game._result_shown(game.shot()):
+            new_game(game, *middle)
+            game.leave_field()
+        result = game.shot()
+        if dialog == 'Speed':
+            open_speed_dialog(game)
+            game.key('Enter')
+        else:
+            close_status(open_status(game, result), how)
+        wait_dialog_closed(game, result)
+        game.key(key)
+        what = f'{key!r} after the {dialog} box closed with {how}'
+        try:
+            if key == 'F4':
+                close_status(open_status(game, result), 'Enter')
+                wait_dialog_closed(game, result)
+            else:
+                wait_until(what, lambda: game._ready_shown(game.shot()), 10)
+        except Failure:
+            game.shot(f'web-rules-keys-{len(dead)}')
+            dead.append(what)
+            # A click on the table gives the keys back.
+            session.click(*middle)
+    if dead:
+        raise Failure('dead keys:\n  ' + '\n  '.join(dead))
+
+
+TESTS = {'edges': test_edges, 'background': test_background, 'keys': test_keys}
 
 
 def main():
