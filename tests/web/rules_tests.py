@@ -1,12 +1,13 @@
 #!/usr/bin/python3
 """The game's rules as the page must keep them, played in Debian's headless Chromium as a person
 would, with page_tests.py's helpers: the pointer leaving the table by any edge ends a game, so
-does the page going into the background, and the keys work at once after every dialog. Each
+does the page going into the background, the keys work at once after every dialog, and a
+touch screen has what a finger needs. Each
 test starts a browser of its own on a fresh profile and ends by checking that the browser's
 console showed no error and the page threw nothing.
 
 Usage: rules_tests.py TEST DEPLOY_FOLDER SCREENS_FOLDER
-Tests: edges, background, keys.
+Tests: edges, background, keys, touch.
 """
 import sys
 
@@ -205,7 +206,86 @@ def test_keys(game):
         raise Failure('dead keys:\n  ' + '\n  '.join(dead))
 
 
-TESTS = {'edges': test_edges, 'background': test_background, 'keys': test_keys}
+# A phone's browser: Qt's platform for the browser takes the screen's keyboard's text through an
+# input element of its own on Android.
+PHONE_AGENT = ('Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) '
+               'Chrome/120.0.0.0 Mobile Safari/537.36')
+
+
+def test_touch(game):
+    """On a touch screen (a phone's browser; the game at 1x): the menus' rows are a finger's
+    height where a mouse's menus keep theirs; the value dialog's edit box, tapped, asks for a
+    number pad and keeps its value selected, and a number the keyboard hands over in one piece
+    replaces it whole; a tap off the game's window leaves a game running, as a finger has no
+    pointer to leave the table with; and a tap on the result starts the next game."""
+    session, devtools = game.session, game.session.devtools
+    # A phone's window held upright, where the game fits at one CSS pixel a game pixel (one
+    # device pixel here, so that screenshots and input share their pixels).
+    devtools.call('Emulation.setDeviceMetricsOverride', width=390, height=844,
+                  deviceScaleFactor=1, mobile=True)
+    devtools.call('Emulation.setUserAgentOverride', userAgent=PHONE_AGENT,
+                  acceptLanguage='en-US,en')
+    # From the start: Qt's platform takes the screen's keyboard only where the page starts on
+    # a touch screen.
+    session.touch_screen()
+    game.start(settings_text(QUICK_TABLE))
+    field = game.field
+    if field.scale != 1:
+        raise Failure(f'the phone shows the game at {field.scale}x, not 1x')
+
+    def menu_height(open_menu):
+        """The height of the Game menu as shown, CSS pixels: what changes in the window's
+        left quarter, clear of the title's words."""
+        def left_quarter():
+            image = game.shot()
+            return image.crop((field.left, 0, field.left + FIELD_WIDTH // 4, image.size[1]))
+        before = left_quarter()
+        open_menu()
+        box = wait_until('the Game menu', lambda: (lambda b: b and b[3] - b[1] > 60 and b)(
+            changed_box(before, left_quarter())))
+        game.key('Escape')
+        wait_until('the menu to close', lambda: changed_box(before, left_quarter()) is None)
+        return box[3] - box[1]
+    # Game: New, Status..., Clear..., Options, Exit, and three separators.
+    finger_rows = menu_height(lambda: session.tap(*field.page_point(20, -11)))
+    # The same browser with a mouse alone.
+    devtools.call('Emulation.setTouchEmulationEnabled', enabled=False)
+    mouse_rows = menu_height(lambda: session.key('g', code='KeyG', key_code=71, modifiers=1))
+    session.touch_screen()
+    if mouse_rows >= 5 * 44 or finger_rows < 5 * 44:
+        raise Failure(f'the Game menu is {mouse_rows} CSS pixels tall for a mouse and '
+                      f'{finger_rows} for a finger, not under and over five rows of 44')
+
+    before = open_speed_dialog(game)
+    # The edit box, in the dialog in the middle of the field.
+    game.tap_field(142, 164)
+    wait_until('a number pad for the edit box', lambda: session.evaluate(
+        "document.activeElement.inputMode === 'numeric'"))
+    devtools.call('Input.insertText', text='300')
+    game.key('Enter')
+    wait_dialog_closed(game, before)
+
+    game.tap_field(200, 300)
+    wait_until('the Ready screen after a tap', lambda: game._ready_shown(game.shot()))
+    game.tap_field(200, 300)
+    wait_until('a running game after a tap', lambda: running(game, game.shot()))
+    # A mark on the table, then a tap on the page around the game: the mark steps on through
+    # its frames with the game running.
+    game.tap_field(192, 3)
+    session.tap(3, 3)
+    mark_frames(game, 192, 3, 3)
+    game.leave_field()
+    # Taps on the result until the next game is ready: the result's pause first lets it be seen.
+    wait_until('Ready after taps on the result', lambda: game.tap_field(192, 160)
+               or game._ready_shown(game.shot()), 10, every=0.2)
+    game.hide_page()
+    speed = (game.stored_settings() or '').partition('Values=')[2].partition(',')[0]
+    if speed != '300':
+        raise Failure(f'300 handed over in one piece into the selected speed stored {speed!r}')
+
+
+TESTS = {'edges': test_edges, 'background': test_background, 'keys': test_keys,
+         'touch': test_touch}
 
 
 def main():
