@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProxyStyle>
@@ -27,7 +28,8 @@ constexpr double FingerRow = 46;
 // the game, or tapped on as the game ended, does not skip the result unseen.
 constexpr qint64 ResultPause = 800;
 
-// The application's style, with menu rows at least `Rows` logical pixels tall.
+// The application's style, with the rows of menus and of the menu bar at least `Rows` logical
+// pixels tall.
 class TFingerMenuStyle : public QProxyStyle {
 public:
     int Rows = 0;
@@ -36,12 +38,17 @@ public:
                            const QWidget* widget) const override {
         QSize fitted = QProxyStyle::sizeFromContents(type, option, size, widget);
         const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-        if (type == CT_MenuItem && item != nullptr &&
+        if ((type == CT_MenuItem || type == CT_MenuBarItem) && item != nullptr &&
             item->menuItemType != QStyleOptionMenuItem::Separator)
             fitted.setHeight(std::max(fitted.height(), Rows));
         return fitted;
     }
 };
+
+// A finger's row in logical pixels of the window.
+int FingerRows(const TTouchScreen& screen) {
+    return int(std::ceil(FingerRow / screen.CssPerPixel));
+}
 
 bool FromTouch(const QEvent* event) {
     return static_cast<const QMouseEvent*>(event)->source() == Qt::MouseEventSynthesizedByQt;
@@ -57,6 +64,13 @@ class TTouchFitter : public QObject {
 public:
     explicit TTouchFitter(QMainWindow& window) : QObject(&window), field(window.centralWidget()) {
         fingerStyle->setParent(this);
+        barStyle->setParent(this);
+        // The menu bar as the page starts: taller, it makes the window taller, and the page
+        // fits the game to it; a screen that starts without touch keeps it as it is.
+        if (const std::optional<TTouchScreen> screen = TouchScreen(); screen && screen->Now) {
+            barStyle->Rows = FingerRows(*screen);
+            window.menuBar()->setStyle(barStyle);
+        }
         for (QMenu* menu : window.findChildren<QMenu*>())
             connect(menu, &QMenu::aboutToShow, this, [this, menu] { FitMenu(*menu); });
         // Every object's events, the play field's among them.
@@ -87,7 +101,7 @@ private:
             if (menu.style() == fingerStyle) menu.setStyle(nullptr);
             return;
         }
-        fingerStyle->Rows = int(std::ceil(FingerRow / screen->CssPerPixel));
+        fingerStyle->Rows = FingerRows(*screen);
         menu.setStyle(nullptr);
         menu.setStyle(fingerStyle);
     }
@@ -133,6 +147,7 @@ private:
     QElapsedTimer resultShown;   // since the result was first drawn; invalid outside it
     QPointer<QLineEdit> keeping; // the edit box whose tap is being held back
     TFingerMenuStyle* fingerStyle = new TFingerMenuStyle; // the menus' on a touch screen
+    TFingerMenuStyle* barStyle = new TFingerMenuStyle;    // the menu bar's
 };
 
 } // namespace

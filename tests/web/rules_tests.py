@@ -213,8 +213,8 @@ PHONE_AGENT = ('Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (KHT
 
 
 def test_touch(game):
-    """On a touch screen (a phone's browser; the game at 1x): the menus' rows are a finger's
-    height where a mouse's menus keep theirs; the value dialog's edit box, tapped, asks for a
+    """On a touch screen (a phone's browser; the game at 1x): the menu bar's and the menus' rows
+    are a finger's height where a mouse's menus keep theirs; the value dialog's edit box, tapped, asks for a
     number pad and keeps its value selected, and a number the keyboard hands over in one piece
     replaces it whole; a tap off the game's window leaves a game running, as a finger has no
     pointer to leave the table with; and a tap on the result starts the next game."""
@@ -233,12 +233,13 @@ def test_touch(game):
     if field.scale != 1:
         raise Failure(f'the phone shows the game at {field.scale}x, not 1x')
 
+    def left_quarter():
+        """The window's left quarter as shown, clear of the title's words, which come and go."""
+        image = game.shot()
+        return image.crop((field.left, 0, field.left + FIELD_WIDTH // 4, image.size[1]))
+
     def menu_height(open_menu):
-        """The height of the Game menu as shown, CSS pixels: what changes in the window's
-        left quarter, clear of the title's words."""
-        def left_quarter():
-            image = game.shot()
-            return image.crop((field.left, 0, field.left + FIELD_WIDTH // 4, image.size[1]))
+        """The height of the Game menu as shown, CSS pixels."""
         before = left_quarter()
         open_menu()
         box = wait_until('the Game menu', lambda: (lambda b: b and b[3] - b[1] > 60 and b)(
@@ -255,10 +256,16 @@ def test_touch(game):
     if mouse_rows >= 5 * 44 or finger_rows < 5 * 44:
         raise Failure(f'the Game menu is {mouse_rows} CSS pixels tall for a mouse and '
                       f'{finger_rows} for a finger, not under and over five rows of 44')
+    # The menu bar: the window's height past the field's, one CSS pixel a game pixel.
+    bar = session.evaluate("document.querySelector('#screen canvas').offsetHeight") - FIELD_HEIGHT
+    if bar < 44:
+        raise Failure(f'the menu bar is {bar} CSS pixels tall on a touch screen')
 
+    quarter = left_quarter()
     before = open_speed_dialog(game)
-    # The edit box, in the dialog in the middle of the field.
-    game.tap_field(142, 164)
+    # The edit box, at the bottom of the dialog's left part.
+    dialog = changed_box(quarter, left_quarter())
+    session.tap(field.left + 60, dialog[3] - 20)
     wait_until('a number pad for the edit box', lambda: session.evaluate(
         "document.activeElement.inputMode === 'numeric'"))
     devtools.call('Input.insertText', text='300')
