@@ -5,12 +5,12 @@
 #include "app/KeyCodes.h"
 #include "app/PlayField.h"
 #include "platform/Application.h"
+#include "platform/Pointer.h"
 #include "platform/Random.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
@@ -293,7 +293,9 @@ bool TGameForm::PointerOnField() const {
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
         !playField->PointerInside())
         return false;
-    const QPoint p = playField->FieldPoint(playField->mapFromGlobal(QPointF(QCursor::pos())));
+    const std::optional<QPointF> pointer = PointerPosition();
+    if (!pointer) return false;
+    const QPoint p = playField->FieldPoint(playField->mapFromGlobal(*pointer));
     return GameScreen->Contains(p.x(), p.y());
 }
 

@@ -68,6 +68,8 @@ TValueDialog::TValueDialog(QWidget* parent)
 
     valueEdit->setObjectName(QStringLiteral("valueEdit"));
     valueEdit->setValidator(new TAsciiDigits(valueEdit));
+    // A screen's keyboard offers its number pad.
+    valueEdit->setInputMethodHints(Qt::ImhDigitsOnly);
 
     setTabOrder(okButton, cancelButton);
     setTabOrder(cancelButton, valueEdit);

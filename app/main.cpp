@@ -2,6 +2,7 @@
 #include "app/GameApplication.h"
 #include "app/GameForm.h"
 #include "app/Languages.h"
+#include "app/Touch.h"
 #include "platform/ExitGuard.h"
 #include "platform/QuitRequests.h"
 #include "platform/RunningMark.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
         UseLanguage(LanguageForSetting(settings.Load().Language));
         TGameForm form(nullptr, std::move(settings));
         PlaceNewWindows();
+        FitToTouch(form);
         form.show();
         // Logout, shutdown and `kill` end the game as its close box does, settings saved; on
         // Windows the process ends right after the session does, so the window ends its session

@@ -2,10 +2,13 @@
 // then be closed, or discarded by the browser, without a word. So onSave is called whenever
 // the page is hidden and as it is unloaded, and the game goes on if the page comes back. The
 // game's own end (Exit, which closes the last window) leaves a page with nothing to show: the
-// page is told, and offers to play again.
+// page is told, and offers to play again. While the page is hidden or the browser's window is
+// not the active one, the program is an inactive application, as a desktop program is while
+// another one is active (Qt's platform for the browser tells it nothing of either).
 #include "platform/QuitRequests.h"
 
 #include <QGuiApplication>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
 
@@ -25,8 +28,22 @@ void CallHidden(void* onSave) {
     if (save) save();
 }
 
+// At once, before anything is saved: what leaving the application ends (a running game) is
+// then kept with the rest.
+void SetApplicationActive(bool active) {
+    QWindowSystemInterface::handleApplicationStateChanged(active ? Qt::ApplicationActive
+                                                                 : Qt::ApplicationInactive);
+    QWindowSystemInterface::flushWindowSystemEvents();
+}
+
 EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* onSave) {
+    SetApplicationActive(!event->hidden);
     if (event->hidden) CallHidden(onSave);
+    return EM_FALSE;
+}
+
+EM_BOOL OnFocusChange(int type, const EmscriptenFocusEvent*, void*) {
+    SetApplicationActive(type == EMSCRIPTEN_EVENT_FOCUS);
     return EM_FALSE;
 }
 
@@ -43,6 +60,9 @@ TQuitRequests::TQuitRequests(std::function<void()> onSave, std::function<void()>
     : QObject(parent), onSave(std::move(onSave)), onQuit(std::move(onQuit)) {
     emscripten_set_visibilitychange_callback(&this->onSave, EM_FALSE, OnVisibilityChange);
     emscripten_set_beforeunload_callback(&this->onSave, OnBeforeUnload);
+    // The browser's window itself, not an element of the page taking or giving up the focus.
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnFocusChange);
+    emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnFocusChange);
     listener = new QObject(this);
     connect(qGuiApp, &QGuiApplication::lastWindowClosed, listener,
             [] { platterdash_tell_page_ended(); });
@@ -51,5 +71,7 @@ TQuitRequests::TQuitRequests(std::function<void()> onSave, std::function<void()>
 TQuitRequests::~TQuitRequests() {
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
     emscripten_set_beforeunload_callback(nullptr, nullptr);
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
+    emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
     delete listener;
 }

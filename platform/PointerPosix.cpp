@@ -1,0 +1,6 @@
+// The pointer's place as the window system reports it.
+#include "platform/Pointer.h"
+
+#include <QCursor>
+
+std::optional<QPointF> PointerPosition() { return QPointF(QCursor::pos()); }

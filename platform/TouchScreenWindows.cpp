@@ -1,0 +1,6 @@
+// A desktop's window is made for a mouse, whatever the screen.
+#include "platform/TouchScreen.h"
+
+std::optional<TTouchScreen> TouchScreen() { return std::nullopt; }
+
+void OfferNumberPad(bool) {}
