@@ -158,5 +158,10 @@ void TMessageBox::Open(const QString& text, const QString& caption, int flags, Q
     auto* box = new TBox(parent);
     Prepare(*box, text, caption, flags & 0xF0);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // The window the box stands over has the keys again once it is gone: a desktop's window
+    // manager sees to that, a web page's platform leaves no window active.
+    QWidget* over = parent != nullptr ? parent->window() : nullptr;
+    if (over != nullptr)
+        QObject::connect(box, &QDialog::finished, over, [over] { over->activateWindow(); });
     box->open();
 }

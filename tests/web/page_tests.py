@@ -13,6 +13,8 @@ import pathlib
 import sys
 import wave
 
+from PIL import ImageChops
+
 from browser import Failure, Session, wait_until
 
 FIELD_WIDTH, FIELD_HEIGHT = 384, 320
@@ -436,8 +438,8 @@ REFUSE_SCRIPT = r"""
 
 def test_storage_refused(game):
     """A browser whose storage refuses the page, blocked or full: the game plays as ever, says
-    nothing of it in the console (no warning; main checks for errors), and what was stored
-    before stays as it was. A full storage that has room again keeps the high score made
+    in a box that the settings could not be kept, and nothing of it in the console (no warning;
+    main checks for errors), and what was stored before stays as it was. A full storage that has room again keeps the high score made
     meanwhile."""
     devtools = game.session.devtools
     for way in ('blocked', 'full'):
@@ -452,7 +454,15 @@ def test_storage_refused(game):
         if way == 'full':
             game.take_dish()
         game.leave_field()
+        # The result stands still; the page's save while it was hidden failed, so once it is
+        # back a box says that the settings could not be kept, over the result.
+        result = game.shot()
         game.hide_page()
+        wait_until('the box saying the settings were not kept',
+                   lambda: ImageChops.difference(game.shot(), result).getbbox() is not None)
+        game.key('Escape')
+        wait_until('the box to close',
+                   lambda: ImageChops.difference(game.shot(), result).getbbox() is None)
         game.ready()
         game.session.evaluate('window.__refuse = null')
         game.expect_stored(settings_text(QUIET_TABLE), f'with its storage {way}')
