@@ -6,17 +6,18 @@ serves a file's precompressed forms where the folder has them). Measured for eac
 link: the seconds from asking for the page to the first screenshot that shows the title's
 field, and the bytes on the wire (encoded, as the network carried them) by then.
 
-Usage: bench/web-load.py [NAME=]FOLDER...   (RUNS=3, LINKS="loopback 10/40 1.6/150")
+Usage: bench/web-load.py [NAME=]FOLDER...   (RUNS=3, LINKS="loopback 10/40 1.6/150", VISIT=first)
 A link is MEGABITS/LATENCY_MS, or loopback (not throttled). A folder is a page's folder as the
 build writes it (build-web/deploy); one without NAME.br and NAME.gz files is served
-uncompressed.
+uncompressed. VISIT=second measures the visit after a first one (at full speed) whose service
+worker has kept every file, through the same throttled link.
 """
 import os
 import pathlib
+import shutil
 import statistics
 import sys
 import tempfile
-import shutil
 import time
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -44,23 +45,43 @@ def wire_bytes(devtools):
     return sum(finished.values()) + sum(coming.values())
 
 
-def first_load(folder, link, work):
-    """One first visit: (seconds to the title's first frame, bytes on the wire by then)."""
+def shown(session):
+    try:
+        image = session.screenshot()
+    except Failure:
+        return None
+    return GREEN in image.tobytes() and Field.find(image)
+
+
+def kept(session):
+    """Whether the service worker keeps as many files as it lists."""
+    return session.evaluate("""(async () => {
+      const names = await caches.keys();
+      if (names.length !== 1) return false;
+      const files = (await (await caches.open(names[0])).keys()).length;
+      const worker = await (await fetch('service-worker.js')).text();
+      return files === JSON.parse(/const files = (.*);/.exec(worker)[1]).length;
+    })()""")
+
+
+def first_load(folder, link, work, visit):
+    """One visit: (seconds to the title's first frame, bytes on the wire by then)."""
     session = ServedSession(folder, work / 'screens')
     try:
+        page = f'{session.server.origin}/Platterdash.html'
+        if visit == 'second':
+            session.navigate(page)
+            wait_until('the first frame', lambda: shown(session), 300)
+            wait_until('the service worker to keep every file', lambda: kept(session), 120)
+            session.navigate('about:blank')
+            with session.devtools.lock:
+                session.devtools.events.clear()
         if link != 'loopback':
             megabits, latency = (float(n) for n in link.split('/'))
             session.throttle(megabits, latency)
         begin = time.monotonic()
-        session.devtools.call('Page.navigate', url=f'{session.server.origin}/Platterdash.html')
-
-        def shown():
-            try:
-                image = session.screenshot()
-            except Failure:
-                return None
-            return GREEN in image.tobytes() and Field.find(image)
-        wait_until('the first frame', shown, 300, every=0.02)
+        session.devtools.call('Page.navigate', url=page)
+        wait_until('the first frame', lambda: shown(session), 300, every=0.02)
         seconds = time.monotonic() - begin
         return seconds, wire_bytes(session.devtools)
     finally:
@@ -70,16 +91,18 @@ def first_load(folder, link, work):
 def main():
     runs = int(os.environ.get('RUNS', '3'))
     links = os.environ.get('LINKS', 'loopback 10/40 1.6/150').split()
+    visit = os.environ.get('VISIT', 'first')
     folders = []
     for argument in sys.argv[1:]:
         name, _, path = argument.rpartition('=')
         folders.append((name or argument, pathlib.Path(path).resolve()))
     work = pathlib.Path(tempfile.mkdtemp(prefix='platterdash-bench-'))
     try:
-        print('first frame: median (min to max) s over runs; MB on the wire by then (median)')
+        print(f'{visit} visit, first frame: median (min to max) s over runs; MB on the wire by '
+              'then (median)')
         for link in links:
             for name, folder in folders:
-                results = [first_load(folder, link, work) for _ in range(runs)]
+                results = [first_load(folder, link, work, visit) for _ in range(runs)]
                 times = [seconds for seconds, _ in results]
                 sizes = [size for _, size in results]
                 print(f'  {link:>9}  {name:30} {statistics.median(times):6.2f} s '

@@ -2,7 +2,8 @@
 # Builds the game as a web page on this Debian machine: Qt for WebAssembly once (build-qt.sh,
 # cached outside the tree), a build for this machine whose programs make the sounds and the help
 # pictures (build/), then build-web/ with Debian's emscripten, whose deploy/ folder is the page:
-# serve it with tools/web/serve.sh, or put it on any static web host as it is.
+# serve it with tools/web/serve.sh, or put it on any static web host as it is (README.md says
+# what a host should send with it: the precompressed forms, the types, the caching).
 # Extra arguments go to the configure step of build-web/ (-DBUILD_TESTING=OFF, ...).
 # Usage: tools/web/build.sh [cmake arguments]
 set -euo pipefail

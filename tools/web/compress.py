@@ -2,8 +2,8 @@
 """Writes the precompressed forms of the page's files beside them, for a host to serve to the
 browsers that accept them (tools/web/serve.py does): NAME.br (Brotli, quality 11, what Chromium,
 Firefox and Safari accept over HTTPS and from localhost) and NAME.gz (gzip -9, every browser).
-A form is kept only where it saves a twentieth of the file or more (PNG pictures and the cues'
-compressed samples are left alone), and rewritten only when the file is newer than it; forms
+A form is kept only where it saves a twentieth of the file or more (PNG pictures, which
+compress no further, are left alone), and rewritten only when the file is newer than it; forms
 whose file is gone or that no longer pay are removed, and so are pieces of an interrupted run. The contents do not depend on the time
 (gzip stores no name and no date).
 
