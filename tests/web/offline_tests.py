@@ -3,7 +3,7 @@
 installs as an app, and once a visit has shown it, the next one plays with the server gone, in
 any language, and a new version the server puts up replaces what was kept, the settings
 untouched. Each test starts a browser of its own on a fresh profile and ends by checking that
-the console showed no error but the server's being gone, from the first byte to the last.
+the console showed no error, with the server there or gone, from the first byte to the last.
 
 Usage: offline_tests.py TEST DEPLOY_FOLDER SCREENS_FOLDER
 Tests: offline, offline_language, update.
@@ -175,18 +175,12 @@ TESTS = {'offline': test_offline, 'offline_language': test_offline_language,
          'update': test_update}
 
 
-def unexpected_errors(session):
-    """The console's errors but those of requests the absent server refused."""
-    return [error for error in session.console_errors()
-            if 'net::ERR_CONNECTION_REFUSED' not in error]
-
-
 def main():
     name, deploy, screens = sys.argv[1], sys.argv[2], sys.argv[3]
     session = ServedSession(deploy, screens, init_script=INIT_SCRIPT)
     try:
         TESTS[name](Game(session))
-        errors = unexpected_errors(session)
+        errors = session.console_errors()
         if errors:
             raise Failure('the browser\'s console showed errors:\n  ' + '\n  '.join(errors))
     except Failure as failure:
