@@ -28,7 +28,10 @@ KEPT = r"""
   const kept = {};
   for (const name of await caches.keys())
     kept[name] = (await (await caches.open(name)).keys()).length;
-  return { kept, serving: !!navigator.serviceWorker.controller };
+  const registration = await navigator.serviceWorker.getRegistration();
+  const workers = registration ? ['installing', 'waiting', 'active'].filter(
+    (role) => registration[role]).map((role) => role + ' ' + registration[role].state) : [];
+  return { kept, serving: !!navigator.serviceWorker.controller, workers };
 })()
 """
 
