@@ -36,12 +36,18 @@ WINDOW = '384x344'
 GREEN = bytes(BASE_GREEN)
 
 
+def page_names(deploy):
+    """The page, the program's two files (named for their contents) and the icon."""
+    page = (deploy / 'Platterdash.html').read_text(encoding='utf-8')
+    program = json.loads(re.search(r'const program = (.*);', page).group(1))
+    return ['Platterdash.html', program['js'], program['wasm'], 'Platterdash.svg']
+
+
 def page_files(deploy):
     """Every file the page may fetch: the page, the program, the icon and the files the program
     reads (its cues, translations, fonts and help pages)."""
-    names = ['Platterdash.html', 'Platterdash.js', 'Platterdash.wasm', 'Platterdash.svg']
-    return [deploy / name for name in names] + [
-        path for pattern in ('Sound/*.wav', 'translations/*.qm', 'fonts/*', 'Help/*.html')
+    return [deploy / name for name in page_names(deploy)] + [
+        path for pattern in ('Sound/*.wav', 'translations/*.qm', 'fonts/*.otf', 'Help/*.html')
         for path in sorted(deploy.glob(pattern))]
 
 
@@ -50,8 +56,7 @@ def first_files(deploy):
     English: the page, the program, the icon and the files every start needs."""
     page = (deploy / 'Platterdash.html').read_text(encoding='utf-8')
     common = json.loads(re.search(r'const common = (.*);', page).group(1))
-    return [deploy / name for name in ('Platterdash.html', 'Platterdash.js', 'Platterdash.wasm',
-                                       'Platterdash.svg')] + [deploy / path for path in common]
+    return [deploy / name for name in page_names(deploy)] + [deploy / path for path in common]
 
 
 def sizes(path):
@@ -73,10 +78,10 @@ def size(deploy):
         first = [a + b for a, b in zip(first, sizes(path))]
     print('Download: bytes raw, gzip -6, gzip -9')
     for group, row in groups.items():
-        print(f'  {group:22} {row[0]:>10,} {row[1]:>10,} {row[2]:>10,}')
-    print(f'  {"all":22} {total[0]:>10,} {total[1]:>10,} {total[2]:>10,}'
+        print(f'  {group:36} {row[0]:>10,} {row[1]:>10,} {row[2]:>10,}')
+    print(f'  {"all":36} {total[0]:>10,} {total[1]:>10,} {total[2]:>10,}'
           f'   ({total[1] / 1e6:.2f} MB compressed)')
-    print(f'  {"before the first frame":22} {first[0]:>10,} {first[1]:>10,} {first[2]:>10,}'
+    print(f'  {"before the first frame":36} {first[0]:>10,} {first[1]:>10,} {first[2]:>10,}'
           f'   ({first[1] / 1e6:.2f} MB compressed; an English browser)')
 
 
@@ -116,8 +121,8 @@ def start(build, runs):
         # One folder served: the game's page and the bare one side by side.
         served = work / 'served'
         shutil.copytree(deploy, served)
-        for name in ('BareWindow.html', 'BareWindow.js', 'BareWindow.wasm'):
-            shutil.copy(bare / name, served)
+        for path in bare.glob('BareWindow.*'):
+            shutil.copy(path, served)
         session = Session(served, work / 'screens')
         try:
             # One of each first, so that the browser's own start is not counted.

@@ -2,7 +2,10 @@
 # Debian's qt6-base source package (tools/qt-source.sh) once a machine, into a prefix of the
 # cache keyed by everything that changes it. The caller sets root, cache, qt_version, toolchain
 # (the CMake toolchain file), toolchain_packages (the Debian packages of the cross compiler),
-# qt_configure (the configure line) and say (its progress lines on stderr).
+# qt_configure (the configure line) and say (its progress lines on stderr); optionally
+# qt_prepare (a command run with the unpacked source's folder before it is configured) and
+# qt_prepare_key (what changes what that command does), and PLATTERDASH_QT_JOBS (the build's
+# jobs, every core unless given).
 
 # Qt is built once a machine: through a compiler cache its thousand objects would only push
 # out the game's.
@@ -37,13 +40,15 @@ key_of() {
 build_qt() {
     local prefix=$1 work=$2 system=$3 configure_time=$4 build_time=$5
     local src=$work/qtbase pid seconds line
+    local stamp="$source_version${qt_prepare_key:+ $qt_prepare_key}"
     [[ ! -f $prefix/.complete ]] || return 0
-    if [[ $(cat "$src/.extracted" 2>/dev/null) != "$source_version" ]]; then
+    if [[ $(cat "$src/.extracted" 2>/dev/null) != "$stamp" ]]; then
         say "fetching Debian's qt6-base $source_version source package"
         rm -rf "$work"
         mkdir -p "$work"
         "$root/tools/qt-source.sh" extract "$cache" "$source_version" "$src"
-        echo "$source_version" >"$src/.extracted"
+        if [[ -n ${qt_prepare_key:-} ]]; then "${qt_prepare[@]}" "$src"; fi
+        echo "$stamp" >"$src/.extracted"
     fi
     say "configuring Qt $qt_version for $system ($configure_time)"
     rm -rf "$prefix" "$work/build"
@@ -54,7 +59,7 @@ build_qt() {
     }
     say "building Qt $qt_version for $system ($build_time; log: $work/build.log)"
     # Ninja's [done/total] lines show the progress, one line a minute.
-    cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 &
+    cmake --build "$work/build" --parallel "${PLATTERDASH_QT_JOBS:-$(nproc)}" >"$work/build.log" 2>&1 &
     pid=$!
     seconds=0
     while kill -0 "$pid" 2>/dev/null; do

@@ -28,13 +28,14 @@ package=(dpkg-dev file)
 # translations come with the run set. Wine runs what was built; NSIS makes the installer, zip
 # the portable zip (tools/windows/package.sh).
 windows=(g++-mingw-w64-x86-64-posix dpkg-dev wine wine64 nsis zip)
-# The web build: Debian's emscripten (with clang-14, lld-14, binaryen and node), dpkg-source for
-# Qt's source package, fonttools to cut the page's fonts to the glyphs the game's texts use, and
-# the fonts themselves (the run and test sets' Comic Neue, DejaVu and Noto CJK); python3 serves
-# the page on the loopback. The browser tests drive Debian's Chromium through its DevTools
-# protocol with python3-websocket.
+# The web build: Debian's emscripten (with clang-14, lld-14, binaryen and node; binaryen's
+# wasm-opt also shrinks the program), dpkg-source for Qt's source package, fonttools to cut the
+# page's fonts to the glyphs the game's texts use, and the fonts themselves (the run and test
+# sets' Comic Neue, DejaVu and Noto CJK), brotli for the page's precompressed files; python3
+# serves the page on the loopback. The browser tests drive Debian's Chromium through its
+# DevTools protocol with python3-websocket.
 web=(emscripten clang-14 lld-14 binaryen dpkg-dev fonttools python3-fonttools python3
-    fonts-dejavu-core fonts-noto-cjk)
+    fonts-dejavu-core fonts-noto-cjk brotli)
 tests=(
     libgtest-dev libgmock-dev libbenchmark-dev
     # The compiler cache the test command builds through.

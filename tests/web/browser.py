@@ -12,6 +12,7 @@ import base64
 import contextlib
 import functools
 import http.server
+import importlib.util
 import io
 import json
 import os
@@ -82,6 +83,42 @@ class Server:
         self.thread.join()
 
 
+class ProjectServer:
+    """The page's folder served by the project's own server (tools/web/serve.py: precompressed
+    files, caching headers) on 127.0.0.1, at a port the system chooses or at `port`. It may be
+    stopped, as a host goes away, and started again at the same address, and its folder
+    changed while it runs, as a host puts up the page's next version."""
+
+    def __init__(self, folder, port=0):
+        path = pathlib.Path(__file__).resolve().parents[2] / 'tools' / 'web' / 'serve.py'
+        spec = importlib.util.spec_from_file_location('platterdash_serve', path)
+        self.serve = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(self.serve)
+        self.folder = pathlib.Path(folder)
+        self.httpd = None
+        self.port = port
+        self.start()
+        self.origin = f'http://127.0.0.1:{self.port}'
+
+    def start(self):
+        self.httpd = self.serve.make_server(self.folder, '127.0.0.1', self.port)
+        self.port = self.httpd.server_address[1]
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+
+    def serve_folder(self, folder):
+        self.folder = pathlib.Path(folder)
+        if self.httpd:
+            self.httpd.folder = self.folder
+
+    def close(self):
+        if self.httpd:
+            self.httpd.shutdown()
+            self.httpd.server_close()
+            self.thread.join()
+            self.httpd = None
+
+
 class DevTools:
     """One page target's protocol connection: calls with answers, and every event kept."""
 
@@ -144,6 +181,9 @@ class Session:
     """A browser showing the page. `languages` is the browser's language list (Accept-Language
     form, 'de-DE,de'); `init_script` runs in every document before the page's own scripts."""
 
+    # What serves the page's folder: a plain static server, or ProjectServer.
+    server_class = Server
+
     def __init__(self, deploy, screens, languages='en-US,en', init_script=None):
         self.deploy = pathlib.Path(deploy)
         self.screens = pathlib.Path(screens)
@@ -159,7 +199,7 @@ class Session:
             raise
 
     def _start(self, languages, init_script):
-        self.server = Server(self.deploy)
+        self.server = self.server_class(self.deploy)
         chromium = shutil.which('chromium')
         if not chromium:
             raise Failure('chromium is missing (tools/setup-deps.sh test installs it)')
@@ -261,6 +301,13 @@ class Session:
         if name:
             (self.screens / f'{name}.png').write_bytes(png)
         return Image.open(io.BytesIO(png)).convert('RGB')
+
+    def throttle(self, megabits=None, latency_ms=0, offline=False):
+        """The page's network as a link of `megabits` a second each way (None: as fast as it
+        goes) with `latency_ms` more for each request, or none at all (`offline`)."""
+        rate = -1 if megabits is None else megabits * 1e6 / 8
+        self.devtools.call('Network.emulateNetworkConditions', offline=offline,
+                           latency=latency_ms, downloadThroughput=rate, uploadThroughput=rate)
 
     # --- Input, at CSS pixels of the page.
 

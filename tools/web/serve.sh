@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Serves the page (build-web/deploy/, from tools/web/build.sh) on this machine's loopback
-# address, for playing it in a browser here: http://127.0.0.1:PORT/Platterdash.html. Any static
-# server will do; the page needs no special headers (it uses no threads). Ctrl+C ends it.
+# address, for playing it in a browser here: http://127.0.0.1:PORT/Platterdash.html, through
+# tools/web/serve.py, which serves it as a host should (the precompressed files, the types, the
+# caching; README.md says what). The page needs no cross-origin isolation (it uses no threads).
+# Ctrl+C ends it.
 # Usage: tools/web/serve.sh [PORT] [FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -11,5 +13,4 @@ folder=${2:-build-web/deploy}
     echo "serve: no page in $folder (tools/web/build.sh builds it)" >&2
     exit 1
 }
-echo "Platterdash: http://127.0.0.1:$port/Platterdash.html"
-exec /usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory "$folder"
+exec /usr/bin/python3 tools/web/serve.py --bind 127.0.0.1 "$port" "$folder"
