@@ -14,6 +14,7 @@ a character that none of them has.
 Usage: glyphs_test.py SOURCE_FOLDER DEPLOY_FOLDER QT_TEXTS_FOLDER
 """
 import html.parser
+import importlib.util
 import pathlib
 import re
 import sys
@@ -24,9 +25,10 @@ from fontTools.ttLib import TTFont
 
 # Qt for WebAssembly carries DejaVu Sans, DejaVu Sans Mono and Bitstream Vera in the program;
 # Debian's DejaVu Sans (fonts-dejavu-core) has the same characters as the one Qt 6.4.2 embeds,
-# and Vera's are a part of them.
-QT_FONTS = ('/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf',
-            '/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf')
+# and Vera's are a part of them. The page's Qt is built with both cut to the ranges of
+# tools/web/slim-qt-source.py, which are read from there.
+QT_FONTS = {'/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf': 'SANS',
+            '/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf': 'MONO'}
 # The languages that draw their Han characters in a face of their own, and its file in fonts/.
 OWN_FACES = {'ja': 'NotoSansCJK-JP.otf', 'zh_CN': 'NotoSansCJK-SC.otf'}
 
@@ -96,7 +98,15 @@ def main():
     if missing_faces:
         print(f'FAIL: the page brings no {", ".join(missing_faces)}')
         return 1
-    everywhere = set().union(*shipped.values(), *(cmap(path) for path in QT_FONTS))
+    slim_path = source / 'tools' / 'web' / 'slim-qt-source.py'
+    spec = importlib.util.spec_from_file_location('slim_qt_source', slim_path)
+    slim = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(slim)
+
+    def kept(path, ranges):
+        return {c for c in cmap(path) if any(low <= c <= high for low, high in ranges)}
+    everywhere = set().union(*shipped.values(),
+                             *(kept(path, getattr(slim, name)) for path, name in QT_FONTS.items()))
 
     # (where, language, text)
     texts = []
