@@ -1,4 +1,4 @@
-// The value dialog, driven through its modal loop with key and mouse events.
+// The value dialog, driven while it is open with key and mouse events.
 #include "FormFixture.h"
 
 #include "app/ValueDialog.h"
