@@ -9,12 +9,14 @@
 #include <QMessageBox>
 #include <exception>
 
-void ShowException(const QString& message) {
-    // The box frees itself once closed: in a web page it outlives this call (Modal.h).
+void ShowException(const QString& message, std::function<void()> closed) {
+    // The box frees itself once closed: it outlives this call (Modal.h).
     auto* box =
         new QMessageBox(QMessageBox::Critical, Application->Title(), message, QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    RunModal(*box, nullptr);
+    RunModal(*box, [closed = std::move(closed)](int) {
+        if (closed) closed();
+    });
 }
 
 TGameApplication::TGameApplication(int& argc, char** argv) : QApplication(argc, argv) {

@@ -3,11 +3,12 @@
 #pragma once
 
 #include <QApplication>
+#include <functional>
 
 // Shows the standard exception box: the message, the application title as caption, an error
-// icon and OK. Modal: on the desktop it returns when the user has closed it, in a web page at
-// once (Modal.h).
-void ShowException(const QString& message);
+// icon and OK. Modal; it returns at once and calls `closed` once the player has closed it
+// (Modal.h).
+void ShowException(const QString& message, std::function<void()> closed = {});
 
 class TGameApplication : public QApplication {
 public:

@@ -7,6 +7,7 @@
 #include "platform/Application.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMetaObject>
@@ -120,7 +121,16 @@ void TGameForm::SaveSettings(TSaveFailure failure) {
             .arg(QDir::toNativeSeparators(settings.FileName()));
     constexpr int flags = TMessageBox::mbOk | TMessageBox::mbIconWarning;
     switch (failure) {
-    case sfBox: TMessageBox::Show(text, Application->Title(), flags); break;
+    case sfBox: {
+        // The end of the program: the application's loop has returned, and this one serves the
+        // box until the player has read it. (A web page's loop never returns, and its window is
+        // never destroyed: it never comes here.)
+        QEventLoop reading;
+        TMessageBox::Show(text, Application->Title(), flags,
+                          [&reading](TMessageBox::TResult) { reading.quit(); });
+        reading.exec();
+        break;
+    }
     case sfOpenBox:
         // Queued: the caller (the answer to the system) returns first.
         QMetaObject::invokeMethod(

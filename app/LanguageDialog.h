@@ -16,8 +16,8 @@ public:
 
     // Shows the dialog modally with `setting` chosen (Languages.h: "" for the desktop's
     // language, "en" or a shipped code). Calls `chosen` with the setting chosen with OK, Enter
-    // or a double click, and not at all on Cancel, Esc or the close box (before the call
-    // returns on the desktop, once the dialog closes in a web page: Modal.h).
+    // or a double click, and not at all on Cancel, Esc or the close box, once the dialog has
+    // closed; the call itself returns at once (Modal.h).
     void ChooseLanguage(const QString& setting, std::function<void(const QString&)> chosen);
 
 protected:

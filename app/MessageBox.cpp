@@ -145,7 +145,7 @@ void Prepare(TBox& box, const QString& text, const QString& caption, int flags) 
 
 void TMessageBox::Show(const QString& text, const QString& caption, int flags,
                        std::function<void(TResult)> answered) {
-    // The box frees itself once closed: in a web page it outlives this call.
+    // The box frees itself once closed: it outlives this call.
     auto* box = new TBox(QApplication::activeWindow());
     Prepare(*box, text, caption, flags);
     box->setAttribute(Qt::WA_DeleteOnClose);

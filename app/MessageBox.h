@@ -22,8 +22,8 @@ public:
 
     // Shows a modal box over the application's windows and calls `answered` with the button
     // pressed: idOk, or idCancel for Cancel, Esc and the close box. Line breaks in the text may
-    // be CR LF. The answer comes before Show returns on the desktop, and once the box is closed
-    // in a web page (Modal.h): what follows the answer belongs in `answered`.
+    // be CR LF. Show returns at once and the answer comes once the box is closed (Modal.h): what
+    // follows the answer belongs in `answered`.
     static void Show(const QString& text, const QString& caption, int flags,
                      std::function<void(TResult)> answered = {});
     // Opens a box with an OK button over `parent` and returns at once: no event loop of its own

@@ -22,8 +22,8 @@ public:
 
     // Shows the dialog modally with the caption as its title, the prompt as its label and the
     // value in the edit box. Once it closes, calls `closed` with the edited text when the user
-    // accepted with OK or Enter, or with null on Cancel, Esc or the close box (before the call
-    // returns on the desktop, later in a web page: Modal.h).
+    // accepted with OK or Enter, or with null on Cancel, Esc or the close box; the call itself
+    // returns at once (Modal.h).
     void InputValue(const QString& caption, const QString& prompt, const QString& value,
                     std::function<void(const QString*)> closed);
 

@@ -46,9 +46,12 @@ int main(int argc, char** argv) {
         // In a web page exec returns control to the browser and this frame lives on.
         return app.exec();
     } catch (const std::exception& e) {
-        ShowException(QString::fromLocal8Bit(e.what()));
+        ShowException(QString::fromLocal8Bit(e.what()), [] { QCoreApplication::exit(1); });
     } catch (...) {
-        ShowException(QString());
+        ShowException(QString(), [] { QCoreApplication::exit(1); });
     }
+    // The window is gone; the loop serves the exception box until the player has closed it,
+    // and the program ends only then.
+    app.exec();
     return 1;
 }

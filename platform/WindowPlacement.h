@@ -6,6 +6,11 @@
 // page's canvas, which the page fits to the window's fixed size in the middle of the browser's
 // window; a box without an owner stands in the middle of the canvas. Windows with an owner (the
 // dialogs) stand where Qt puts them, over their owner. On the desktop the window manager places
-// windows: nothing to do. One file a system implements it (WindowPlacementPosix.cpp,
-// WindowPlacementWindows.cpp, WindowPlacementWeb.cpp).
+// windows: nothing to do.
 void PlaceNewWindows();
+// Whether every dialog and box must be kept inside the main window, which is then the whole
+// screen: in a web page, where the canvas is the game's window and no larger; not on the
+// desktops, whose screens are far larger and whose window managers place the boxes.
+bool BoxesKeptInMainWindow();
+// One file a system implements these (WindowPlacementPosix.cpp, WindowPlacementWindows.cpp,
+// WindowPlacementWeb.cpp).

@@ -78,3 +78,5 @@ private:
 } // namespace
 
 void PlaceNewWindows() { qApp->installEventFilter(new TPlacer(qApp)); }
+
+bool BoxesKeptInMainWindow() { return true; }

@@ -6,8 +6,7 @@
 #      and only platform/ loads it; generated data the code names (assets/) belongs to none;
 #  - what differs by system lives in platform/, one file a system (Name<Os>.cpp, picked by
 #    CMake: Posix, Windows, Web): no other file includes a system's own headers or tests the
-#    system with #if. A web page also has no threads and no loop inside a call: app/ has the
-#    web's own form of such a module (NameWeb.cpp beside Name.cpp), with no system header.
+#    system with #if.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 declare -A allowed=(
@@ -49,10 +48,8 @@ done
 # Per-system files live in platform/ and come in pairs: an interface is implemented for every
 # system the game builds on.
 for file in app/*.cpp game/*.cpp view/*.cpp settings/*.cpp; do
-    [[ $file =~ (Posix|Windows)\.cpp$ ]] &&
+    [[ $file =~ (Posix|Windows|Web)\.cpp$ ]] &&
         complain "$file: a per-system file outside platform/"
-    [[ $file =~ Web\.cpp$ && ( $file != app/* || ! -e ${file%Web.cpp}.cpp ) ]] &&
-        complain "$file: a web page's own form belongs in app/, beside the module it replaces"
 done
 for file in platform/*Posix.cpp platform/*Windows.cpp platform/*Web.cpp; do
     [[ -e $file ]] || continue

@@ -103,6 +103,20 @@ TModalScript::TModalScript(std::vector<TAnswer> answers)
 
 TModalScript::~TModalScript() { FTimer.stop(); }
 
+void TModalScript::AnswerOpen() {
+    // Each pass answers one window, or presses Esc in one left without an answer; a window
+    // that stays open through that many passes more fails the test rather than hang it.
+    for (size_t passes = FAnswers.size() + 3;; --passes) {
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) return;
+        if (passes == 0) {
+            ADD_FAILURE() << "a modal window stays open: " << modal->windowTitle().toStdString();
+            return;
+        }
+        Poll();
+    }
+}
+
 void TModalScript::Poll() {
     QWidget* modal = QApplication::activeModalWidget();
     // An answered window hides at once, so a visible one always waits for an answer.

@@ -85,6 +85,10 @@ public:
 
     std::vector<TShownModal> Shown;
     size_t Unused() const { return FAnswers.size(); }
+    // Answers the modal windows open now, and each that opens in answer to one, and returns
+    // once none is open, serving events only while a window becomes active: a command opens
+    // its window and returns at once, and what follows the answer is done when it closes.
+    void AnswerOpen();
 
 private:
     void Poll();

@@ -271,6 +271,7 @@ TEST_F(GameFormTest, FunctionKeysRunTheirCommands) {
     {
         TModalScript script({PressOk()});
         Key(Qt::Key_F4);
+        script.AnswerOpen();
         ASSERT_EQ(script.Shown.size(), 1u);
         EXPECT_EQ(script.Shown[0].Text, "High-Score: 9");
     }
@@ -278,6 +279,7 @@ TEST_F(GameFormTest, FunctionKeysRunTheirCommands) {
     {
         TModalScript script({PressCancel()});
         Key(Qt::Key_F1);
+        script.AnswerOpen();
         ASSERT_EQ(script.Shown.size(), 1u);
         EXPECT_EQ(script.Shown[0].Title, "Help");
     }

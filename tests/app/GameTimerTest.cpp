@@ -86,6 +86,8 @@ TEST(GameTimerThreadTest, AFailingCallIsReportedOnceAndPacingStops) {
     EXPECT_TRUE(pacing.RunUntil(pacing.Now() + std::chrono::seconds(1)));
     EXPECT_TRUE(timer.Terminated());
     EXPECT_EQ(calls, 2);
+    // The box opens as the call ends; the closer closes it once the loop serves events.
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
     EXPECT_EQ(boxes, std::vector<QString>{"step failed"});
     timer.WaitFor();
 }

@@ -104,6 +104,7 @@ TEST_F(HiDpiTest, MessageBoxIconsAreSharp) {
         }});
         TMessageBox::Show(QStringLiteral("Text"), QStringLiteral("Caption"),
                           TMessageBox::mbOk | c.Flags);
+        script.AnswerOpen();
         EXPECT_EQ(kind, c.Icon) << "the box still knows its kind (its sound, its role)";
         // As large as on an unscaled screen, where Fusion's pictures are 32 pixels a side, with
         // as many device pixels as the screen has there: 64 a side at scale 2.

@@ -231,7 +231,9 @@ TEST_F(WindowLanguageTest, BoxAndValueDialogTranslated) {
                              },
                              PressCancel()});
         Action("statusAction")->trigger();
+        script.AnswerOpen();
         Action("speedAction")->trigger();
+        script.AnswerOpen();
         ASSERT_EQ(script.Shown.size(), 2u);
         EXPECT_EQ(script.Shown[0].Title, Tr("TGameForm", "Status"));
         EXPECT_EQ(script.Shown[0].Text, Tr("TGameForm", "High-Score: %1").arg(1234));
@@ -262,8 +264,10 @@ TEST_F(WindowLanguageTest, ValueDialogNothingClippedInEveryLanguage) {
             PressCancel()(modal);
         };
         TModalScript script({check, check, check});
-        for (const char* option : {"forkCountAction", "dishCountAction", "speedAction"})
+        for (const char* option : {"forkCountAction", "dishCountAction", "speedAction"}) {
             Action(option)->trigger();
+            script.AnswerOpen();
+        }
         EXPECT_EQ(script.Shown.size(), 3u);
         CloseForm();
     }
@@ -282,6 +286,7 @@ TEST_F(WindowLanguageTest, LanguageMenuSwitchesAtOnceAndIsKept) {
     {
         TModalScript script({ChooseRow("de")});
         Action("languageAction")->trigger();
+        script.AnswerOpen();
         ASSERT_EQ(script.Shown.size(), 1u);
         EXPECT_EQ(script.Shown[0].Title, "Language");
     }
@@ -303,6 +308,7 @@ TEST_F(WindowLanguageTest, LanguageMenuSwitchesAtOnceAndIsKept) {
     {
         TModalScript script({ChooseRow("ja")});
         Action("languageAction")->trigger();
+        script.AnswerOpen();
     }
     EXPECT_EQ(GameSystem->Mode, gmGameOver);
     EXPECT_EQ(GameSystem->HighScore, 4);
@@ -312,9 +318,11 @@ TEST_F(WindowLanguageTest, LanguageMenuSwitchesAtOnceAndIsKept) {
     {
         TModalScript script({ChooseRow("de"), ChooseRow("ja")});
         Action("languageAction")->trigger();
+        script.AnswerOpen();
         GameSystem->Step();
         EXPECT_NE(FieldPicture(), inJapanese);
         Action("languageAction")->trigger();
+        script.AnswerOpen();
         GameSystem->Step();
     }
     EXPECT_EQ(FieldPicture(), inJapanese);
@@ -324,6 +332,7 @@ TEST_F(WindowLanguageTest, LanguageMenuSwitchesAtOnceAndIsKept) {
     {
         TModalScript script({PressCancel()});
         Action("speedAction")->trigger();
+        script.AnswerOpen();
         ASSERT_EQ(script.Shown.size(), 1u);
         EXPECT_EQ(script.Shown[0].Title, Tr("TGameForm", "Speed"));
     }
@@ -338,8 +347,10 @@ TEST_F(WindowLanguageTest, LanguageMenuSwitchesAtOnceAndIsKept) {
     {
         TModalScript script({PressEscape(), ChooseRow("")});
         Action("languageAction")->trigger();
+        script.AnswerOpen();
         EXPECT_EQ(LanguageInUse(), "ja");
         Action("languageAction")->trigger();
+        script.AnswerOpen();
         EXPECT_EQ(script.Shown.size(), 2u);
     }
     EXPECT_EQ(LanguageInUse(), MatchLanguage(QLocale::system().uiLanguages()));
@@ -361,6 +372,7 @@ TEST_F(WindowLanguageTest, LanguageMenuChoosesTheFieldsHanFace) {
         if (!QFontDatabase::hasFamily(face)) GTEST_SKIP() << face.toStdString() << " not installed";
         TModalScript script({ChooseRow(code)});
         Action("languageAction")->trigger();
+        script.AnswerOpen();
         ASSERT_EQ(LanguageInUse(), code);
         EXPECT_EQ(HanFaces(ReadyBannerText(), GameScreen->Canvas->QtFont()), face.toStdString());
     }
@@ -390,7 +402,9 @@ TEST_F(WindowLanguageTest, NumbersStayAsciiInEveryLocale) {
         OpenForm();
         TModalScript script({EnterValue("250"), EnterValue("12")});
         Action("speedAction")->trigger();
+        script.AnswerOpen();
         Action("forkCountAction")->trigger();
+        script.AnswerOpen();
         ASSERT_EQ(script.Shown.size(), 2u);
         EXPECT_EQ(script.Shown[0].Value, "1000") << "loaded as the top of the range";
         const QString prompt = script.Shown[0].Text;

@@ -139,6 +139,7 @@ TEST_F(MenuCommandTest, EveryCommandByItsUnderlinedLetters) {
             ASSERT_NE(menu, nullptr) << "no menu open before key " << i;
             QTest::keyClick(menu, c.Keys[i]);
         }
+        script.AnswerOpen();
         EXPECT_EQ(triggered, std::vector<QString>{c.Item});
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu stayed open";
         while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
@@ -184,6 +185,7 @@ TEST_F(MenuCommandTest, MessageBoxTexts) {
         SCOPED_TRACE(c.Item->text().toStdString());
         TModalScript script({PressEscape()});
         c.Item->trigger();
+        script.AnswerOpen();
         ASSERT_EQ(script.Shown.size(), 1u);
         const TShownModal& box = script.Shown[0];
         EXPECT_FALSE(box.IsDialog);
@@ -209,6 +211,7 @@ TEST_F(MenuCommandTest, AboutLinesAlignRightInArabic) {
         PressEscape()(modal);
     }});
     Action("aboutAction")->trigger();
+    script.AnswerOpen();
     ASSERT_FALSE(text.isNull());
     // Ink: pixels much darker than the label's background. The three lines share the rows from
     // the first ink to the last in equal parts; the last ink column of each is its right edge.
@@ -285,6 +288,7 @@ TEST_F(MenuCommandTest, NumberOptionsConvertAndClamp) {
         GameForm->SetSpeed(c.Option == oSpeed ? c.Current : 100);
         TModalScript script({EnterValue(c.Entered)});
         options[c.Option].Item->trigger();
+        script.AnswerOpen();
         ASSERT_EQ(script.Shown.size(), 1u);
         EXPECT_TRUE(script.Shown[0].IsDialog);
         EXPECT_EQ(script.Shown[0].Title, options[c.Option].Title);
@@ -310,7 +314,9 @@ TEST_F(MenuCommandTest, CancelledNumberOptionChangesNothing) {
          {Action("forkCountAction"), Action("dishCountAction"), Action("speedAction")}) {
         TModalScript script({editThenCancel, PressEscape()});
         item->trigger();
+        script.AnswerOpen();
         item->trigger();
+        script.AnswerOpen();
         EXPECT_EQ(script.Shown.size(), 2u);
     }
     EXPECT_EQ(GameSystem->Options.ForkCount, 40);
@@ -388,12 +394,14 @@ TEST_F(MenuCommandTest, DefaultConfirmedOrDeclined) {
     for (const auto& decline : {PressCancel(), PressEscape()}) {
         TModalScript script({decline});
         Action("defaultsAction")->trigger();
+        script.AnswerOpen();
         EXPECT_EQ(script.Shown.size(), 1u);
         expectOwnValues();
     }
 
     TModalScript script({PressOk()});
     Action("defaultsAction")->trigger();
+    script.AnswerOpen();
     EXPECT_EQ(script.Shown.size(), 1u);
     EXPECT_EQ(GameForm->Speed(), 100);
     EXPECT_FALSE(GameForm->SenseMouseUp());
@@ -415,11 +423,13 @@ TEST_F(MenuCommandTest, ClearConfirmedOrDeclined) {
     for (const auto& decline : {PressCancel(), PressEscape()}) {
         TModalScript script({decline});
         Action("clearAction")->trigger();
+        script.AnswerOpen();
         EXPECT_EQ(script.Shown.size(), 1u);
         EXPECT_EQ(GameSystem->HighScore, 42);
     }
     TModalScript script({PressOk()});
     Action("clearAction")->trigger();
+    script.AnswerOpen();
     EXPECT_EQ(script.Shown.size(), 1u);
     EXPECT_EQ(GameSystem->HighScore, 0);
     EXPECT_EQ(GameSystem->Options.ForkCount, 3) << "only the high score is cleared";
@@ -437,6 +447,7 @@ TEST_F(MenuCommandTest, ClearAndDefaultsRestateTheResultForScreenReaders) {
         EXPECT_TRUE(Field()->accessibleDescription().contains("42"));
         TModalScript script({PressOk()});
         Action(item)->trigger();
+        script.AnswerOpen();
         EXPECT_EQ(GameSystem->HighScore, 0);
         EXPECT_EQ(Field()->accessibleDescription(), TGameForm::FieldDescription());
         EXPECT_FALSE(Field()->accessibleDescription().contains("42"));
@@ -472,6 +483,7 @@ TEST_F(MenuCommandTest, StatusCountsTheGameItEnded) {
         GameSystem->Score = 12;
         TModalScript script({PressOk()});
         item->trigger();
+        script.AnswerOpen();
         ASSERT_EQ(script.Shown.size(), 1u);
         EXPECT_EQ(script.Shown[0].Text, "High-Score: 12");
         EXPECT_EQ(GameSystem->Mode, gmGameOver);
@@ -526,6 +538,7 @@ TEST_F(MenuCommandTest, HelpAsksThenOpensThePage) {
         TDesktopOpener opener(0);
         TModalScript script({PressCancel()});
         Action("helpAction")->trigger();
+        script.AnswerOpen();
         EXPECT_EQ(script.Shown.size(), 1u);
         EXPECT_TRUE(opener.Opened().isEmpty());
     }
@@ -588,6 +601,7 @@ TEST_F(MenuCommandTest, HelpAsksThenOpensThePage) {
         TDesktopOpener opener(0);
         TModalScript script({PressOk(), PressOk()});
         Action("helpAction")->trigger();
+        script.AnswerOpen();
         ASSERT_EQ(script.Shown.size(), 2u);
         const TShownModal& failure = script.Shown[1];
         EXPECT_EQ(failure.Title, "Platterdash");

@@ -1,4 +1,4 @@
-// The value dialog, driven through its modal loop with key and mouse events.
+// The value dialog, driven while it is open with key and mouse events.
 #include "FormFixture.h"
 
 #include "app/ValueDialog.h"
@@ -30,7 +30,7 @@ QPushButton* Cancel(QWidget& dialog) { return Part<QPushButton>(dialog, "cancelB
 QLineEdit* Edit(QWidget& dialog) { return Part<QLineEdit>(dialog, "valueEdit"); }
 QLabel* Prompt(QWidget& dialog) { return Part<QLabel>(dialog, "promptLabel"); }
 
-// Calls InputValue and, once the dialog is active, runs drive inside its modal loop. A drive
+// Calls InputValue and, once the dialog is active, runs drive while it is open. A drive
 // that leaves the dialog open fails the test and cancels the dialog instead of hanging.
 bool RunDialog(TValueDialog& dialog, const QString& caption, const QString& prompt, QString& value,
                const std::function<void()>& drive) {
@@ -51,7 +51,8 @@ bool RunDialog(TValueDialog& dialog, const QString& caption, const QString& prom
         accepted = entered != nullptr;
         if (entered != nullptr) value = *entered;
     });
-    EXPECT_TRUE(driven);
+    // The dialog opens and InputValue returns; the answer comes once it is closed.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return driven && !dialog.isVisible(); }, 5000));
     return accepted;
 }
 
