@@ -5,7 +5,7 @@
 #include "app/GameTimer.h"
 #include "game/Game.h"
 #include "game/StepPacer.h"
-#include "platform/ImageList.h"
+#include "draw/ImageList.h"
 #include "settings/SettingsFile.h"
 
 #include <QMainWindow>

@@ -7,7 +7,7 @@
 #include "app/MessageBox.h"
 #include "app/ValueDialog.h"
 #include "platform/Application.h"
-#include "platform/Convert.h"
+#include "settings/format/Convert.h"
 #include "platform/Documents.h"
 #include "platform/Files.h"
 

@@ -7,7 +7,7 @@
 #include "game/MarkUnit.h"
 #include "game/Palette.h"
 #include "game/TableUnit.h"
-#include "platform/ImageList.h"
+#include "draw/ImageList.h"
 #include "platform/Random.h"
 #include "view/GameScreen.h"
 #include "view/GameSound.h"

@@ -1,6 +1,6 @@
 // Fuzzes the settings file: ini text in, the applied values and the saved text out; the saved
 // text must load back to the same values and save again byte for byte.
-#include "platform/IniFile.h"
+#include "settings/format/IniFile.h"
 #include "settings/SettingsValue.h"
 
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // Fuzzes the wave loading path: any bytes in, decoded audio or nothing out, never a crash.
-#include "platform/audio/AudioModule.h"
+#include "sound/module/AudioModule.h"
 
 #include <cstdlib>
 #include <vector>

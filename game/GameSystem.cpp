@@ -7,7 +7,7 @@
 #include "game/MessageUnit.h"
 #include "game/TableUnit.h"
 #include "platform/Application.h"
-#include "platform/Screen.h"
+#include "draw/Screen.h"
 #include "view/GameScreen.h"
 #include "view/GameSound.h"
 

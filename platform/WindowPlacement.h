@@ -6,6 +6,5 @@
 // page's canvas, which the page fits to the window's fixed size in the middle of the browser's
 // window; a box without an owner stands in the middle of the canvas. Windows with an owner (the
 // dialogs) stand where Qt puts them, over their owner. On the desktop the window manager places
-// windows: nothing to do. One file a system implements it (WindowPlacementPosix.cpp,
-// WindowPlacementWindows.cpp, WindowPlacementWeb.cpp).
+// windows: nothing to do.
 void PlaceNewWindows();

@@ -3,7 +3,7 @@
 
 #include "game/Game.h"
 #include "game/GameSystem.h"
-#include "platform/ImageList.h"
+#include "draw/ImageList.h"
 #include "view/GameScreen.h"
 #include "view/GameSound.h"
 

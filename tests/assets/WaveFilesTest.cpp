@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 #include "TestSystem.h"
 
-#include "platform/WavePlayer.h"
+#include "sound/WavePlayer.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

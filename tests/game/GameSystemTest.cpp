@@ -5,7 +5,7 @@
 #include "game/ForkUnit.h"
 #include "platform/Application.h"
 #include "platform/Random.h"
-#include "platform/Screen.h"
+#include "draw/Screen.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>

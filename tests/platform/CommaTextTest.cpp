@@ -1,5 +1,5 @@
 // Splitting and joining the comma text of the settings value.
-#include "platform/CommaText.h"
+#include "settings/format/CommaText.h"
 
 #include <gtest/gtest.h>
 

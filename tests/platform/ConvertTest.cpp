@@ -1,5 +1,5 @@
 // Integer and boolean conversions of the settings file and the option commands.
-#include "platform/Convert.h"
+#include "settings/format/Convert.h"
 
 #include <gtest/gtest.h>
 

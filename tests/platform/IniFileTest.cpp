@@ -1,5 +1,5 @@
 // The in-memory ini file: reading rules, the written layout, lookups, changes and saving.
-#include "platform/IniFile.h"
+#include "settings/format/IniFile.h"
 
 #include "TestSystem.h"
 

@@ -2,7 +2,7 @@
 #include "TestSupport.h"
 #include "TestSystem.h"
 
-#include "platform/IniFile.h"
+#include "settings/format/IniFile.h"
 #include "settings/SettingsFile.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // of its own, where the module is never put, as in a game folder that lost it.
 #include "TestSupport.h"
 
-#include "platform/WavePlayer.h"
+#include "sound/WavePlayer.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-// The window manager places the windows.
+// For a system whose window manager places the windows.
 #include "platform/WindowPlacement.h"
 
 void PlaceNewWindows() {}

@@ -1,7 +1,7 @@
 // Sprite drawing through a one-bit mask.
-#include "platform/ImageList.h"
+#include "draw/ImageList.h"
 
-#include "platform/Bitmap.h"
+#include "draw/Bitmap.h"
 
 bool TImageList::LoadSheet(const QImage& sheet, int count) {
     FSheet = QImage();

@@ -1,6 +1,6 @@
 // The comma-separated list format of the settings value: splitting it into items and joining
 // items back into it.
-#include "platform/CommaText.h"
+#include "settings/format/CommaText.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The wave player on Windows: the multimedia library's PlaySound, from memory, in the background.
 // Windows keeps the audio device itself, so there is nothing to open or close, and PlaySound
 // reads the wave file as it is: nothing is decoded here.
-#include "platform/WavePlayer.h"
+#include "sound/WavePlayer.h"
 
 #include <mutex>
 

@@ -1,11 +1,11 @@
 // Background playback of complete RIFF WAVE files held in memory, one sound at a time, on an
-// audio device that is open only while sounds are playing or likely to come. One file a system
-// implements it: on POSIX systems (WavePlayerPosix.cpp) the sound module that does the work
-// (libplatterdash_audio.so beside the executable) is loaded by the player's own thread, the
-// first time a device is wanted, and without it every call is silent and standard error says
-// so once; on Windows (WavePlayerWindows.cpp) the multimedia library's PlaySound plays the file
-// from memory, and the system keeps the device, so opening and closing do nothing and nothing
-// is ever queued.
+// audio device that is open only while sounds are playing or likely to come. On POSIX systems
+// (posix/WavePlayer.cpp) the sound module that does the work (libplatterdash_audio.so beside
+// the executable) is loaded by the player's own thread, the first time a device is wanted, and
+// without it every call is silent and standard error says so once; in a web page
+// (web/WavePlayer.cpp) Web Audio plays it; on Windows (windows/WavePlayer.cpp) the multimedia
+// library's PlaySound plays the file from memory. The last two keep the device themselves, so
+// opening and closing do nothing and nothing is queued beyond the sound playing.
 #pragma once
 
 #include <cstddef>

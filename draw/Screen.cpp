@@ -1,5 +1,5 @@
 // The cursor property over Qt's override cursor.
-#include "platform/Screen.h"
+#include "draw/Screen.h"
 
 #include <QCursor>
 #include <QGuiApplication>

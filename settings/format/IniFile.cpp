@@ -1,5 +1,5 @@
 // An ini file held in memory: read whole, looked up and changed in memory, written back whole.
-#include "platform/IniFile.h"
+#include "settings/format/IniFile.h"
 
 #include <QFile>
 #include <QFileInfo>

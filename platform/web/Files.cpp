@@ -56,7 +56,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void platterdash_files_brought(int request) {
     const TWaiting waiting = std::move(found->second);
     Waiting().erase(found);
     // Texts drawn from `ready` on find the faces that came; those of the start were added as the
-    // application started (LanguageFontsWeb.cpp). Two requests may have waited for one face.
+    // application started (web/LanguageFonts.cpp). Two requests may have waited for one face.
     static QSet<QString> added;
     for (const QString& path : waiting.Paths)
         if (IsFontFile(path) && !added.contains(path) && QFileInfo(path).isFile()) {

@@ -5,7 +5,7 @@
 // Sans CJK), each cut to the glyphs the game's texts use. The page fetches before the start the
 // play field's face and the faces of the languages the game may start in; those are added as the
 // application starts, before any window is built. A Han face the page fetches later, for a
-// language chosen in the game, is added as it arrives (FilesWeb.cpp).
+// language chosen in the game, is added as it arrives (web/Files.cpp).
 #include "platform/LanguageFonts.h"
 
 #include "platform/Application.h"

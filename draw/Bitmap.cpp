@@ -1,5 +1,5 @@
 // The off-screen bitmap and its canvas.
-#include "platform/Bitmap.h"
+#include "draw/Bitmap.h"
 
 #include "platform/LanguageFonts.h"
 

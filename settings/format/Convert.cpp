@@ -1,5 +1,5 @@
 // Text-to-number and number-to-text conversions of the settings file and the option commands.
-#include "platform/Convert.h"
+#include "settings/format/Convert.h"
 
 #include <limits>
 

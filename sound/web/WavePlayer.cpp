@@ -5,7 +5,7 @@
 // the first press of a key, a button or a finger on the page, so the cue of the very first
 // click is heard. The browser keeps the device: opening and closing only make sure the context
 // exists; nothing is queued beyond the sound playing.
-#include "platform/WavePlayer.h"
+#include "sound/WavePlayer.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -1,12 +1,12 @@
 // The wave player: a thread of its own loads the sound module, starts and stops SDL's audio
 // subsystem and opens and closes the audio device, any of which can take as long as the sound
 // server needs, so that no caller ever waits for it. The device itself, and decoding, are the
-// sound module's (platform/audio): SDL is mapped into the process only when the first device is
+// sound module's (sound/module): SDL is mapped into the process only when the first device is
 // wanted.
-#include "platform/WavePlayer.h"
+#include "sound/WavePlayer.h"
 
 #include "platform/Application.h"
-#include "platform/audio/AudioModule.h"
+#include "sound/module/AudioModule.h"
 
 #include <QFile>
 #include <QLibrary>

@@ -1,4 +1,0 @@
-// The window manager places the windows.
-#include "platform/WindowPlacement.h"
-
-void PlaceNewWindows() {}
