@@ -2,12 +2,12 @@
 # The real-window tests' own readers of the screen, on pictures whose answer is known: the
 # title, Ready and result screens as the game draws them (fixtures/), and fields put together
 # from the shipped sprite sheet with dishes standing alone or lying almost on one another.
-# Needs no display. Usage: helpers.sh
+# Needs no display. Usage: desktop_test.sh
 E2E_SHOTS=$(mktemp -d)
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/desktop.sh"
 trap 'rm -rf "$E2E_SHOTS"' EXIT
-fixtures=$(cd "$(dirname "$0")/fixtures" && pwd)
-sheet=$(dirname "$0")/../../assets/sprites/Sprites.xpm
+fixtures=$(cd "$(dirname "$0")/../fixtures" && pwd)
+sheet=$(dirname "$0")/../../../assets/sprites/Sprites.xpm
 failures=0
 check() {
     local what=$1

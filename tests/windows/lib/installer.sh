@@ -3,8 +3,8 @@
 # build (1.0.0) and a 1.0.1 made from a changed copy of the game's folder, the game started
 # through the shortcut and closed again.
 # Sourced by installer.sh and installer-machine.sh, which run inside `xvfb-run -a`.
-source "$(dirname "${BASH_SOURCE[0]}")/window-lib.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/../../tools/windows/installer-lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/window.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../../tools/windows/installer-lib.sh"
 
 # begin_installer_test <template folder> <deploy folder> <setup.exe> <Build.nsh>
 # Sets deploy (the game's folder), setup100 and setup101 (the installers, as Windows paths),
@@ -29,7 +29,7 @@ begin_installer_test() {
     dropped=$(cd "$deploy101" && find translations -name '*.qm' | LC_ALL=C sort | tail -1)
     [[ -n $dropped ]] || fail "no translation in $deploy"
     rm "$deploy101/$dropped"
-    "$(dirname "${BASH_SOURCE[0]}")/../../tools/windows/make-installer.sh" "$deploy101" \
+    "$(dirname "${BASH_SOURCE[0]}")/../../../tools/windows/make-installer.sh" "$deploy101" \
         "$build_nsh" 1.0.1 "$work/Platterdash-1.0.1-setup.exe" -X"SetCompressor /FINAL zlib" \
         >"$work/makensis.log" 2>&1 || fail "makensis: $(tail -5 "$work/makensis.log")"
     setup101="Z:$work/Platterdash-1.0.1-setup.exe"

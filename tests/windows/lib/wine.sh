@@ -6,7 +6,7 @@
 # the build's files (the template prefix, the test programs' data) through it.
 # Sourced by the runner of the unit tests and by the real-window scripts.
 
-wine_tests=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+wine_tests=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 WINE=${WINE:-/usr/lib/wine/wine64}
 WINESERVER=${WINESERVER:-/usr/lib/wine/wineserver}
 if [[ $(id -u) -eq 0 ]]; then

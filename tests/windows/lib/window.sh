@@ -1,9 +1,9 @@
 # Helpers for driving the game built for Windows in a real window under Wine: Xvfb with openbox,
-# xdotool and ImageMagick as in the X11 tests (../e2e/lib.sh), the game copied from the build's
-# deploy folder into a scratch folder, run by the user of wine-lib.sh in a prefix of its own.
+# xdotool and ImageMagick as in the X11 tests (tests/e2e/lib/desktop.sh), the game copied from the build's
+# deploy folder into a scratch folder, run by the user of wine.sh in a prefix of its own.
 # Sourced by the scripts in this folder, which run inside `xvfb-run -a`.
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/wine-lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../e2e/lib/desktop.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
 
 # Starts a test: $work (removed at exit, with whatever Wine and the game left running) holding
 # the prefix ($prefix, copied from the template in $1), the user's home and runtime folder, and
@@ -72,7 +72,7 @@ start_wine_game() {
     activate_window "$(window_named '^Platterdash$')"
 }
 
-# Waits until the game has ended, with exit code 0 (expect_exit of lib.sh, for longer: Wine
+# Waits until the game has ended, with exit code 0 (expect_exit of desktop.sh, for longer: Wine
 # ends a process slowly); with "killed", ended whatever its code: the end of a Windows session
 # ends every program that has answered it.
 expect_game_exit() {

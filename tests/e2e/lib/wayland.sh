@@ -1,7 +1,7 @@
 # Helpers for the game on a headless Wayland compositor: a scratch folder an unprivileged user
 # can use, commands run as that user in process groups of their own that end with the test, the
 # play field found in a screenshot of the whole output and the screens read from it.
-# Sourced by the Wayland scripts after lib.sh; each defines `screenshot <file.png>`.
+# Sourced by the Wayland scripts after desktop.sh; each defines `screenshot <file.png>`.
 
 # Every command a test starts runs as this user: sway refuses root, and the game should meet
 # the compositor as a player's session would. Without root, as whoever runs the test.
@@ -113,7 +113,7 @@ field_settled() {
     field_shown && [[ $FX == "$x" && $FY == "$y" ]]
 }
 
-# Takes a screenshot into $SHOT and cuts the play field out of it into $FIELD, which lib.sh's
+# Takes a screenshot into $SHOT and cuts the play field out of it into $FIELD, which desktop.sh's
 # field_pixel, field_count and find_dishes read.
 field_now() {
     SHOT=$work/shot.png
@@ -151,7 +151,7 @@ expect_title() {
     cp "$FIELD" "$work/title-field.png"
 }
 
-# Takes a screenshot and tells whether it shows the Ready screen (see lib.sh).
+# Takes a screenshot and tells whether it shows the Ready screen (see desktop.sh).
 ready_shown() {
     field_now
     ready_in_field

@@ -427,8 +427,8 @@ field_pixel() {
 # The shapes a lone dish takes in a screenshot once the cloth's greens are taken away: one
 # "area width height" line per dish sprite, from the shipped sprite sheet.
 DISH_SHAPES=$(python3 "$(dirname "${BASH_SOURCE[0]}")/dish-shapes.py" \
-    "$(dirname "${BASH_SOURCE[0]}")/../../assets/sprites/Sprites.xpm" \
-    "$(dirname "${BASH_SOURCE[0]}")/../../assets/sprites/Sprites.h")
+    "$(dirname "${BASH_SOURCE[0]}")/../../../assets/sprites/Sprites.xpm" \
+    "$(dirname "${BASH_SOURCE[0]}")/../../../assets/sprites/Sprites.h")
 
 # Prints "x y" of the centre of each dish in $FIELD that stands alone: a group of touching
 # pixels other than the tablecloth's three greens with exactly the size and the number of
