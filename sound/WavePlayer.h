@@ -47,9 +47,4 @@ void Stop();
 // to open (or a wave file waiting for the module, counted by its size); 0 when silent.
 uint32_t QueuedBytes();
 
-// Decodes a complete RIFF WAVE file into the player's own format (16-bit stereo at 44.1 kHz,
-// whole frames only); empty for data that is no playable wave. Needs no audio device, but
-// loads the sound module on the caller's thread if nothing has yet.
-std::vector<uint8_t> Decode(const uint8_t* data, size_t size);
-
 } // namespace WavePlayer

@@ -3,8 +3,8 @@
 #  - a source includes only headers of its own layer and the layers it builds on
 #      platform; draw and sound (on platform); view (on draw and sound); game (on view);
 #      settings (on platform); app (on game and settings); the sound module, sound/module,
-#      includes none of them, and only sound/ loads it; generated data the code names
-#      (assets/) belongs to none;
+#      includes none of them but the wave reader of sound/, and only sound/ loads it;
+#      generated data the code names (assets/) belongs to none;
 #  - what differs by system lives in a system's folder of a layer (posix/, windows/, web/;
 #    none/ for a system that has nothing to do), one file a service, picked by CMake: no other
 #    file includes a system's own headers or tests the system with #if. Every service a
@@ -28,7 +28,7 @@ declare -A below=(
     [platform]=""
     [draw]="platform"
     [sound]="platform sound/module"
-    [sound/module]=""
+    [sound/module]="sound"
     [view]="draw sound platform"
     [game]="view draw sound platform"
     [settings]="platform"

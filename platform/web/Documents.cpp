@@ -8,26 +8,12 @@
 #include <QObject>
 #include <QTimer>
 
-#include <emscripten.h>
-
-namespace {
-
-// The body is JavaScript.
-// clang-format off
-// The address is relative to the page. The new tab gets no hold on this one.
-EM_JS(int, platterdash_open_tab, (const char* address), {
-    try {
-        var tab = window.open(UTF8ToString(address), "_blank");
-        if (!tab) return 0;
-        tab.opener = null;
-        return 1;
-    } catch (e) {
-        return 0;
-    }
-});
-// clang-format on
-
-} // namespace
+// In web/library.js, as every call into the browser.
+extern "C" {
+// Opens the address, relative to the page, in a new tab that gets no hold on this one; 0 when
+// the browser refused.
+int platterdash_open_tab(const char* address);
+}
 
 void OpenDocument(const QString& path, QObject* context, std::function<void()> failed,
                   std::chrono::milliseconds) {

@@ -16,6 +16,14 @@
 
 #include <emscripten.h>
 
+// In web/library.js, as every call into the browser.
+extern "C" {
+// Asks the page for the files at `paths` (relative to the page, one a line) and answers
+// `request` once each has been written into memory or failed to come; never before this call
+// has returned. A page without the fetcher (a program loaded through another page) has none.
+void platterdash_bring_files(int request, const char* paths);
+}
+
 namespace {
 
 // A call of WhenFilesAtHand whose files are on their way.
@@ -30,19 +38,6 @@ std::map<int, TWaiting>& Waiting() {
     static std::map<int, TWaiting> waiting;
     return waiting;
 }
-
-// The body is JavaScript.
-// clang-format off
-// Asks the page for the files at `paths` (relative to the page, one a line) and answers
-// `request` once each has been written into memory or failed to come; never before this call
-// has returned. A page without the fetcher (a program loaded through another page) has none.
-EM_JS(void, platterdash_bring_files, (int request, const char* paths), {
-    var answer = function() { Module["_platterdash_files_brought"](request); };
-    var bring = Module["platterdashBring"];
-    var list = UTF8ToString(paths).split("\n");
-    (bring ? bring(list) : Promise.resolve()).then(answer, answer);
-});
-// clang-format on
 
 bool IsFontFile(const QString& path) {
     return path.endsWith(QLatin1String(".otf")) || path.endsWith(QLatin1String(".ttf"));

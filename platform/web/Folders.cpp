@@ -11,67 +11,22 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include <emscripten.h>
+// In web/library.js, as every call into the browser.
+extern "C" {
+int platterdash_storage_count();
+// The key at `index` into `out` (UTF-8, terminated); its length, or -1.
+int platterdash_storage_key(int index, char* out, int capacity);
+// The number of bytes the entry holds, or -1 when there is none.
+int platterdash_storage_size(const char* key);
+void platterdash_storage_read(const char* key, unsigned char* out, int size);
+// 0 when the storage refused.
+int platterdash_storage_write(const char* key, const unsigned char* data, int size);
+}
 
 namespace {
 
 // The browser's storage may refuse (private browsing, storage turned off, full): every call
 // then finds nothing, or keeps nothing, and the game goes on with its defaults.
-
-// The bodies are JavaScript.
-// clang-format off
-EM_JS(int, platterdash_storage_count, (), {
-    try {
-        return localStorage.length;
-    } catch (e) {
-        return 0;
-    }
-});
-
-// The key at `index` into `out` (UTF-8, terminated); its length, or -1.
-EM_JS(int, platterdash_storage_key, (int index, char* out, int capacity), {
-    try {
-        var key = localStorage.key(index);
-        if (key === null) return -1;
-        return stringToUTF8(key, out, capacity);
-    } catch (e) {
-        return -1;
-    }
-});
-
-// The number of bytes the entry holds, or -1 when there is none.
-EM_JS(int, platterdash_storage_size, (const char* key), {
-    try {
-        var value = localStorage.getItem(UTF8ToString(key));
-        return value === null ? -1 : value.length;
-    } catch (e) {
-        return -1;
-    }
-});
-
-EM_JS(void, platterdash_storage_read, (const char* key, unsigned char* out, int size), {
-    try {
-        var value = localStorage.getItem(UTF8ToString(key)) || "";
-        for (var i = 0; i < size && i < value.length; ++i)
-            HEAPU8[out + i] = value.charCodeAt(i) & 255;
-    } catch (e) {
-    }
-});
-
-EM_JS(int, platterdash_storage_write, (const char* key, const unsigned char* data, int size), {
-    try {
-        var value = "";
-        for (var i = 0; i < size; i += 8192)
-            value += String.fromCharCode.apply(
-                null, HEAPU8.subarray(data + i, data + Math.min(size, i + 8192)));
-        localStorage.setItem(UTF8ToString(key), value);
-        return 1;
-    } catch (e) {
-        return 0;
-    }
-});
-
-// clang-format on
 
 // The entries of this program: "<application name>/".
 QString KeyPrefix() { return QCoreApplication::applicationName() + u'/'; }

@@ -6,27 +6,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <emscripten.h>
-
-namespace {
-
-// The body is JavaScript.
-// clang-format off
+// In web/library.js, as every call into the browser.
+extern "C" {
 // 1 with the pointer's place in game pixels from the canvas's corner written to `x` and `y`; 0
 // while the page has no pointer; -1 from a page that does not report it (a program loaded
 // through another page).
-EM_JS(int, platterdash_pointer, (double* x, double* y), {
-    var report = Module["platterdashPointer"];
-    if (!report) return -1;
-    var at = report();
-    if (!at) return 0;
-    HEAPF64[x >> 3] = at.x;
-    HEAPF64[y >> 3] = at.y;
-    return 1;
-});
-// clang-format on
-
-} // namespace
+int platterdash_pointer(double* x, double* y);
+}
 
 std::optional<QPointF> PointerPosition() {
     double x = 0, y = 0;

@@ -15,13 +15,13 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-namespace {
+// In web/library.js, as every call into the browser.
+extern "C" {
+// Tells the page that the game has ended (its last window closed).
+void platterdash_tell_page_ended();
+}
 
-// The body is JavaScript.
-// clang-format off
-EM_JS(void, platterdash_tell_page_ended, (),
-      { window.dispatchEvent(new Event("platterdash-ended")); });
-// clang-format on
+namespace {
 
 void CallHidden(void* onSave) {
     const auto& save = *static_cast<const std::function<void()>*>(onSave);

@@ -12,17 +12,13 @@
 #include <QWindow>
 #include <algorithm>
 
-#include <emscripten.h>
+// In web/library.js, as every call into the browser.
+extern "C" {
+// Tells the page the main window's fixed size, to which it fits the canvas.
+void platterdash_tell_window_size(int width, int height);
+}
 
 namespace {
-
-// The body is JavaScript.
-// clang-format off
-EM_JS(void, platterdash_tell_window_size, (int width, int height), {
-    window.dispatchEvent(new CustomEvent("platterdash-window-size",
-                                         { detail : { width : width, height : height } }));
-});
-// clang-format on
 
 void Centre(QWindow* window) {
     const QScreen* screen = window->screen();

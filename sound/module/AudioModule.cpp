@@ -3,6 +3,8 @@
 // Threads and timing are the wave player's; these functions only call SDL.
 #include "AudioModule.h"
 
+#include "sound/WaveFile.h"
+
 #include <SDL.h>
 
 #include <cstring>
@@ -57,57 +59,51 @@ void Clear(uint32_t device) { SDL_ClearQueuedAudio(device); }
 
 uint32_t QueuedBytes(uint32_t device) { return SDL_GetQueuedAudioSize(device); }
 
-// Whether every chunk of a RIFF file claims no more bytes than the buffer holds. SDL allocates
-// a chunk's declared size before it reads it, so a broken header claiming gigabytes would cost
-// that much memory; such a file is refused (a truncated wave stays silent).
-bool ChunksFit(const uint8_t* data, size_t size) {
-    if (size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0)
-        return false;
-    size_t at = 12;
-    while (size - at >= 8) {
-        const size_t length = size_t(data[at + 4]) | size_t(data[at + 5]) << 8 |
-                              size_t(data[at + 6]) << 16 | size_t(data[at + 7]) << 24;
-        if (length > size - at - 8) return false;
-        // Chunks start on even offsets.
-        at += 8 + length + (length & 1);
-        if (at >= size) break;
-    }
-    return true;
+// SDL's sample format for the file's encoding; 0 for one it cannot convert from.
+SDL_AudioFormat SampleFormat(const TWaveFile& wave) {
+    if (wave.Encoding == 1 && wave.Bits == 8) return AUDIO_U8;
+    if (wave.Encoding == 1 && wave.Bits == 16) return AUDIO_S16LSB;
+    if (wave.Encoding == 1 && wave.Bits == 32) return AUDIO_S32LSB;
+    if (wave.Encoding == 3 && wave.Bits == 32) return AUDIO_F32LSB;
+    return 0;
 }
 
 size_t Decode(const uint8_t* data, size_t size, uint8_t* (*reserve)(void*, size_t), void* context) {
     const SDL_AudioSpec target = PlayerSpec();
-    if (data == nullptr || size > size_t(INT32_MAX) || !ChunksFit(data, size)) return 0;
-    SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
-    if (rw == nullptr) return 0;
-    SDL_AudioSpec spec{};
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length) == nullptr) return 0;
+    // Every chunk must fit the buffer: a broken header claiming gigabytes is refused, and so is
+    // a truncated wave (it stays silent).
+    const std::optional<TWaveFile> wave = ReadWaveFile(data, size);
+    if (!wave || !wave->ChunksFit) return 0;
+    const SDL_AudioFormat format = SampleFormat(*wave);
+    const size_t frame = wave->FrameBytes();
+    if (format == 0 || frame == 0 || wave->Channels > 255 || wave->Rate > uint32_t(INT32_MAX) ||
+        wave->SampleBytes > size_t(INT32_MAX))
+        return 0;
+    // Whole frames of the file's format only.
+    const size_t length = wave->SampleBytes - wave->SampleBytes % frame;
     size_t result = 0;
     if (length > 0) {
         SDL_AudioCVT cvt;
-        int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, target.format,
-                                      target.channels, target.freq);
+        const int built = SDL_BuildAudioCVT(&cvt, format, Uint8(wave->Channels), int(wave->Rate),
+                                            target.format, target.channels, target.freq);
         if (built == 0) {
             if (uint8_t* out = reserve(context, length)) {
-                std::memcpy(out, buffer, length);
+                std::memcpy(out, wave->Samples, length);
                 result = length;
             }
         } else if (built > 0) {
             // Converted in place, in a buffer of the size the conversion may grow to.
-            if (uint8_t* work = reserve(context, size_t(length) * size_t(cvt.len_mult))) {
-                std::memcpy(work, buffer, length);
+            if (uint8_t* work = reserve(context, length * size_t(cvt.len_mult))) {
+                std::memcpy(work, wave->Samples, length);
                 cvt.buf = work;
                 cvt.len = int(length);
                 if (SDL_ConvertAudio(&cvt) == 0) result = size_t(cvt.len_cvt);
             }
         }
     }
-    SDL_FreeWAV(buffer);
     // Whole sample frames only: a truncated tail must not reach the device.
-    const size_t frame = size_t(SDL_AUDIO_BITSIZE(target.format) / 8) * target.channels;
-    return result - result % frame;
+    const size_t targetFrame = size_t(SDL_AUDIO_BITSIZE(target.format) / 8) * target.channels;
+    return result - result % targetFrame;
 }
 
 void ThreadEnded() { SDL_TLSCleanup(); }

@@ -32,8 +32,8 @@ TClock::duration PlayingTime(uint32_t bytes) {
 }
 
 // The sound module, looked for beside the executable only: never through a search path that
-// someone else could put a library of theirs on. Loaded once, by the player's thread (or by a
-// caller of Decode), and kept until the process ends.
+// someone else could put a library of theirs on. Loaded once, by the player's thread, and kept
+// until the process ends.
 class TSoundModule {
 public:
     // Asks Qt for the executable's folder, which only the callers' thread may do: built at
@@ -346,11 +346,6 @@ namespace WavePlayer {
 
 // Named by the build, as the system names a module.
 const char* const SoundModuleFileName = PLATTERDASH_AUDIO_MODULE;
-
-std::vector<uint8_t> Decode(const uint8_t* data, size_t size) {
-    const TAudioModule* sound = Module().Get();
-    return sound != nullptr ? DecodeWith(*sound, data, size) : std::vector<uint8_t>();
-}
 
 void Open(uint32_t quietMs) { Audio().Open(quietMs); }
 

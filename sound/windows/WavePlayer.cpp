@@ -51,9 +51,4 @@ void Stop() {
 
 uint32_t QueuedBytes() { return 0; }
 
-std::vector<uint8_t> Decode(const uint8_t* data, size_t size) {
-    // PlaySound takes the file as it is.
-    return data != nullptr ? std::vector<uint8_t>(data, data + size) : std::vector<uint8_t>();
-}
-
 } // namespace WavePlayer

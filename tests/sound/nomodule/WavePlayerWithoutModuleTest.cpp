@@ -1,6 +1,7 @@
 // The wave player when the sound module cannot be loaded: this program is built into a folder
 // of its own, where the module is never put, as in a game folder that lost it.
 #include "TestSupport.h"
+#include "TestSystem.h"
 
 #include "sound/WavePlayer.h"
 
@@ -43,7 +44,7 @@ TEST(WavePlayerWithoutModuleTest, PlaysSilentlyAndSaysSoOnce) {
     const std::vector<uint8_t>& wave = sound.Buffers[scMiss];
     EXPECT_FALSE(WavePlayer::Play(wave.data(), wave.size()));
     EXPECT_EQ(WavePlayer::QueuedBytes(), 0u);
-    EXPECT_TRUE(WavePlayer::Decode(wave.data(), wave.size()).empty());
+    EXPECT_TRUE(DecodeAsThePlayer(wave.data(), wave.size()).empty());
     const QString said = QString::fromStdString(testing::internal::GetCapturedStderr());
 
     EXPECT_EQ(said, "Playing without sound: " + module + " is missing\n");
