@@ -89,13 +89,17 @@ for file in "${sources[@]}"; do
         complain "$file:$line: a test of the system outside a system's folder: $text"
     done < <(grep -n -E "$os_tests" "$file" || true)
 done
-# A system's folder holds services only: one .cpp a service whose header is in the folder above
-# it. Every service has a file for every system, its own or the shared none/ one.
+# A service is a header with a .cpp of the same name in a system's folder below it (a system's
+# folder may also keep headers of its own, which only its files include); none/ holds services
+# only. Every service has a file for every system, its own or the shared none/ one.
 for file in "${sources[@]}"; do
     [[ $file =~ ^(.+)/(posix|windows|web|none)/([A-Za-z]+)\.(cpp|h)$ ]] || continue
-    parent=${BASH_REMATCH[1]} service=${BASH_REMATCH[3]}
-    [[ ${BASH_REMATCH[4]} == cpp && -e $parent/$service.h ]] ||
-        complain "$file: a system's folder holds one .cpp a service, whose header is $parent/$service.h"
+    parent=${BASH_REMATCH[1]} system=${BASH_REMATCH[2]} service=${BASH_REMATCH[3]}
+    if [[ ! -e $parent/$service.h || ${BASH_REMATCH[4]} == h ]]; then
+        [[ ${BASH_REMATCH[4]} == h && $system != none ]] ||
+            complain "$file: no service of that name ($parent/$service.h)"
+        continue
+    fi
     for system in posix windows web; do
         [[ -e $parent/$system/$service.cpp || -e $parent/none/$service.cpp ]] ||
             complain "$file: no file of $service for $system ($parent/$system/$service.cpp or $parent/none/$service.cpp)"
