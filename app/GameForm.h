@@ -3,9 +3,9 @@
 #pragma once
 
 #include "app/GameTimer.h"
+#include "draw/ImageList.h"
 #include "game/Game.h"
 #include "game/StepPacer.h"
-#include "platform/ImageList.h"
 #include "settings/SettingsFile.h"
 
 #include <QMainWindow>

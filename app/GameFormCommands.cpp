@@ -7,9 +7,9 @@
 #include "app/MessageBox.h"
 #include "app/ValueDialog.h"
 #include "platform/Application.h"
-#include "platform/Convert.h"
 #include "platform/Documents.h"
 #include "platform/Files.h"
+#include "settings/format/Convert.h"
 
 #include <QCoreApplication>
 #include <QFile>

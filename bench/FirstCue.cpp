@@ -6,7 +6,7 @@
 // reopen and close.
 // Prints one line a figure, in microseconds.
 // Usage: FirstCue [sound folder]   (default: the Sound/ folder beside the program)
-#include "platform/WavePlayer.h"
+#include "sound/WavePlayer.h"
 #include "view/GameSound.h"
 
 #include <QCoreApplication>

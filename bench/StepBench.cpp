@@ -1,5 +1,6 @@
 // Benchmarks of one game step on the real sprite sheet, set against one whole-field fill and
 // against the bare draw calls of the same frame, and a census of the heap allocations of a step.
+#include "draw/ImageList.h"
 #include "game/DishUnit.h"
 #include "game/ForkUnit.h"
 #include "game/Game.h"
@@ -7,7 +8,6 @@
 #include "game/MarkUnit.h"
 #include "game/Palette.h"
 #include "game/TableUnit.h"
-#include "platform/ImageList.h"
 #include "platform/Random.h"
 #include "view/GameScreen.h"
 #include "view/GameSound.h"

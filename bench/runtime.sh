@@ -8,7 +8,7 @@
 #   3. pacing: gaps between presented steps during a game at Speed 100 and 10 (FrameTimes).
 # Builds what it needs in a Release folder, runs everything under its own Xvfb with openbox
 # (it starts one when run outside X) and prints the figures with the load average of the moment.
-# Driving the game uses the real-window tests' helpers (tests/e2e/lib.sh).
+# Driving the game uses the real-window tests' helpers (tests/e2e/lib/desktop.sh).
 #
 # Usage: bench/runtime.sh [BUILD-FOLDER]       (default: build-runtime beside this repository's
 #                                              CMakeLists.txt)
@@ -62,7 +62,7 @@ fi
 
 work=$(mktemp -d)
 export E2E_SHOTS=$work/shots
-source "$source_dir/tests/e2e/lib.sh"
+source "$source_dir/tests/e2e/lib/desktop.sh"
 GAME_PID="" WM_PID=""
 trap 'kill -9 $GAME_PID 2>/dev/null || true; kill $WM_PID 2>/dev/null || true; rm -rf "$work"' EXIT
 

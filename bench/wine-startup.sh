@@ -90,7 +90,7 @@ raise() {
 
 work=$(mktemp -d)
 export E2E_SHOTS=$work/shots
-source "$source_dir/tests/e2e/lib.sh"
+source "$source_dir/tests/e2e/lib/desktop.sh"
 if [[ -n "${PRIORITY:-}" ]]; then raise $$; fi
 export WINEPREFIX=$work/prefix WINEDEBUG=${WINEDEBUG:--all}
 wineserver=$(dirname "$WINE")/wineserver

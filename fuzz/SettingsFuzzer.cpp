@@ -1,7 +1,7 @@
 // Fuzzes the settings file: ini text in, the applied values and the saved text out; the saved
 // text must load back to the same values and save again byte for byte.
-#include "platform/IniFile.h"
 #include "settings/SettingsValue.h"
+#include "settings/format/IniFile.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,10 +1,16 @@
-// Fuzzes the wave loading path: any bytes in, decoded audio or nothing out, never a crash.
-#include "platform/audio/AudioModule.h"
+// Fuzzes the wave loading path: any bytes in, a layout inside the buffer or nothing from the
+// wave reader, decoded audio or nothing from the sound module, never a crash.
+#include "sound/WaveFile.h"
+#include "sound/module/AudioModule.h"
 
 #include <cstdlib>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // The samples the reader points at lie inside the buffer it read.
+    if (const auto wave = ReadWaveFile(data, size))
+        if (wave->Samples < data || wave->SampleBytes > size_t(data + size - wave->Samples))
+            std::abort();
     static const TAudioModule* const sound = platterdash_audio_module(AudioModuleVersion);
     std::vector<uint8_t> pcm;
     auto reserve = [](void* context, size_t bytes) -> uint8_t* {

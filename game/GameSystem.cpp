@@ -1,13 +1,13 @@
 // The game's rules.
 #include "game/GameSystem.h"
 
+#include "draw/Screen.h"
 #include "game/DishUnit.h"
 #include "game/ForkUnit.h"
 #include "game/MarkUnit.h"
 #include "game/MessageUnit.h"
 #include "game/TableUnit.h"
 #include "platform/Application.h"
-#include "platform/Screen.h"
 #include "view/GameScreen.h"
 #include "view/GameSound.h"
 

@@ -14,7 +14,6 @@ constexpr std::chrono::milliseconds DocumentShownAfter{10000};
 
 // Asks the desktop to open the file at `path` and returns at once. Later, on this thread,
 // calls `failed` when nothing took the file: no launcher, no program for the file's type, or a
-// launcher that gave up within `shownAfter`. Nothing is called once `context` is gone. One file
-// a system implements it (DocumentsPosix.cpp, DocumentsWindows.cpp).
+// launcher that gave up within `shownAfter`. Nothing is called once `context` is gone.
 void OpenDocument(const QString& path, QObject* context, std::function<void()> failed,
                   std::chrono::milliseconds shownAfter = DocumentShownAfter);

@@ -10,8 +10,7 @@
 // keeps one timer of its own on that thread, a no-op once a minute at the longest period winmm
 // allows, so the thread stays asleep until the process ends and is ended with it. Windows ends
 // a process safely whatever its threads do, and other systems have no such thread: there it
-// holds nothing. One file a system implements it (ExitGuardPosix.cpp, ExitGuardWindows.cpp,
-// ExitGuardWeb.cpp).
+// holds nothing.
 class TExitGuard {
 public:
     TExitGuard();

@@ -25,5 +25,3 @@ bool MakeUserFolder(const QString& folder);
 // Other systems keep files themselves: nothing to do. Call it once a file there is complete.
 // False when a file could not be kept (the browser's storage full or turned off).
 bool KeepUserFolder();
-
-// One file a system implements these (FoldersPosix.cpp, FoldersWindows.cpp, FoldersWeb.cpp).

@@ -10,9 +10,8 @@
 // the desktop's locale, not by the language of the text: a Chinese text on a desktop in any
 // other language can come out in Japanese forms. Empty for every language that does not write Han
 // characters, so that its text is drawn as it always was. Families may be named that are not
-// installed; a font built from the list passes over them. One file a system implements it
-// (LanguageFontsPosix.cpp, LanguageFontsWindows.cpp, LanguageFontsWeb.cpp): the faces each
-// system has.
+// installed; a font built from the list passes over them. Each system's file names the faces
+// it has.
 QStringList LanguageFontFamilies(const QLocale& language);
 
 // The font files (absolute paths) of the faces above that the program brings itself, for

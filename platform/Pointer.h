@@ -9,6 +9,5 @@
 // another window. The desktops give the window system's place (QCursor::pos). In a web page Qt
 // stops the pointer at the canvas's edges, which are the game's window's, and hears nothing of
 // it off the canvas: the page reports where it saw the pointer last, past those edges too
-// (Platterdash.html: Module.platterdashPointer). One file a system implements it
-// (PointerPosix.cpp, PointerWindows.cpp, PointerWeb.cpp).
+// (Platterdash.html: Module.platterdashPointer).
 std::optional<QPointF> PointerPosition();

@@ -10,8 +10,7 @@
 
 // Calls OnDue again and again, each time at the moment the call before it named, or at once
 // when woken. The calls come one at a time from a thread of the timer's own; where a system has
-// no threads (a web page), from a timer on its event loop. One file a system implements it
-// (PreciseTimerPosix.cpp, PreciseTimerWindows.cpp, PreciseTimerWeb.cpp).
+// no threads (a web page), from a timer on its event loop.
 //
 // The promise: a call comes no earlier than the moment named and, on a machine not starved of
 // its cores, within about a millisecond after it; a Wake brings a call at once.

@@ -18,8 +18,6 @@
 //    WM_ENDSESSION saying so). It must have saved whatever is to be kept by the time it
 //    returns, and must not wait for the player: on Windows the process is ended right after
 //    the message has been answered, and the event loop never returns.
-// One file a system implements it (QuitRequestsPosix.cpp, QuitRequestsWindows.cpp,
-// QuitRequestsWeb.cpp).
 class TQuitRequests : public QObject {
 public:
     TQuitRequests(std::function<void()> onSave, std::function<void()> onQuit,

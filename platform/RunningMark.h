@@ -8,8 +8,7 @@
 // Held from construction to destruction; the system drops it with the process, however that
 // ends. On Windows two named mutexes, one in the session's namespace (Local\) and one in the
 // machine's (Global\), so that an installer for every user also sees the game in other users'
-// sessions; elsewhere nothing. One file a system implements it (RunningMarkPosix.cpp,
-// RunningMarkWindows.cpp, RunningMarkWeb.cpp).
+// sessions; elsewhere nothing.
 class TRunningMark {
 public:
     TRunningMark();

@@ -10,8 +10,7 @@ struct TTouchScreen {
 
 // The screen as the window fits itself to it, asked afresh at each call; none where the window
 // stays as it is made for a mouse, touch screen or not: the desktops. In a web page (a phone, a
-// tablet) the page tells (Platterdash.html: Module.platterdashScale). One file a system
-// implements these (TouchScreenPosix.cpp, TouchScreenWindows.cpp, TouchScreenWeb.cpp).
+// tablet) the page tells (Platterdash.html: Module.platterdashScale).
 std::optional<TTouchScreen> TouchScreen();
 // The screen's keyboard offers its number pad (`numeric`) or its letters for the edit box that
 // has just taken the focus; the desktops' input methods read the box's own hints.

@@ -3,7 +3,7 @@
 
 #include "platform/Application.h"
 #include "platform/Folders.h"
-#include "platform/IniFile.h"
+#include "settings/format/IniFile.h"
 
 #include <QFileInfo>
 #include <QLockFile>

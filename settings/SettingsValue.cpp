@@ -1,9 +1,9 @@
 // Reading and writing the settings value.
 #include "settings/SettingsValue.h"
 
-#include "platform/CommaText.h"
-#include "platform/Convert.h"
-#include "platform/IniFile.h"
+#include "settings/format/CommaText.h"
+#include "settings/format/Convert.h"
+#include "settings/format/IniFile.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
 // Shared fixtures of the tests.
 #include "TestSupport.h"
 
-#include "platform/Screen.h"
+#include "draw/Screen.h"
 
 #include <QGlyphRun>
 #include <QPainter>

@@ -1,9 +1,9 @@
 // Shared fixtures of the tests.
 #pragma once
 
+#include "draw/ImageList.h"
 #include "game/Game.h"
 #include "game/GameSystem.h"
-#include "platform/ImageList.h"
 #include "view/GameScreen.h"
 #include "view/GameSound.h"
 

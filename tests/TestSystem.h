@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Gives the program a runtime folder of its own (XDG_RUNTIME_DIR) where the system has them.
 void PrepareRuntimeFolder();
@@ -35,6 +37,12 @@ enum TSystemFeature {
     // (Linux: Comic Neue through fontconfig's FreeType settings).
     sfRecordedText,
 };
+
+// A complete RIFF WAVE file decoded into the device's format (16-bit stereo at 44.1 kHz, whole
+// frames only) as the wave player decodes it: POSIX, through the sound module beside the test
+// program. Empty for data that is no playable wave, without the module (which it never reports),
+// and where sfDecodedWaves is not there.
+std::vector<uint8_t> DecodeAsThePlayer(const uint8_t* data, size_t size);
 
 // Why `feature` is not there for this test program; nothing when it is.
 std::optional<std::string> Unsupported(TSystemFeature feature);

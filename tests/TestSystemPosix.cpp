@@ -1,7 +1,13 @@
 // What the tests need of a POSIX system.
 #include "TestSystem.h"
 
+#include "sound/WavePlayer.h"
+#include "sound/module/AudioModule.h"
+
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QLibrary>
 
 #include <cstdlib>
 #include <linux/capability.h>
@@ -96,4 +102,26 @@ std::optional<std::string> Unsupported(TSystemFeature feature) {
     case sfUnreadableFile: return CannotHoldToFileModes();
     default: return std::nullopt;
     }
+}
+
+std::vector<uint8_t> DecodeAsThePlayer(const uint8_t* data, size_t size) {
+    // Beside the program, as the player looks for it; kept loaded, as the player keeps it.
+    static const TAudioModule* const sound = [] {
+        const QString file = QCoreApplication::applicationDirPath() + u'/' +
+                             QLatin1String(WavePlayer::SoundModuleFileName);
+        if (!QFile::exists(file)) return static_cast<const TAudioModule*>(nullptr);
+        auto* library = new QLibrary(file);
+        library->setLoadHints(QLibrary::PreventUnloadHint);
+        const auto entry = reinterpret_cast<TAudioModuleEntry>(library->resolve(AudioModuleEntry));
+        return entry != nullptr ? entry(AudioModuleVersion) : nullptr;
+    }();
+    std::vector<uint8_t> out;
+    if (sound == nullptr) return out;
+    auto reserve = [](void* context, size_t bytes) -> uint8_t* {
+        auto& buffer = *static_cast<std::vector<uint8_t>*>(context);
+        buffer.resize(bytes);
+        return buffer.data();
+    };
+    out.resize(sound->Decode(data, size, reserve, &out));
+    return out;
 }

@@ -56,3 +56,6 @@ std::optional<std::string> Unsupported(TSystemFeature feature) {
 // The read-only attribute stops every user alike.
 THeldToFileModes::THeldToFileModes() {}
 THeldToFileModes::~THeldToFileModes() {}
+
+// PlaySound reads the wave file as it is.
+std::vector<uint8_t> DecodeAsThePlayer(const uint8_t*, size_t) { return {}; }

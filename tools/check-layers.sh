@@ -1,80 +1,114 @@
 #!/usr/bin/env bash
 # Keeps the house's layers and its split by system:
 #  - a source includes only headers of its own layer and the layers it builds on
-#      platform, view (on platform), game (on view), settings (on platform),
-#      app (on game and settings); the sound module, platform/audio, includes none of them,
-#      and only platform/ loads it; generated data the code names (assets/) belongs to none;
-#  - what differs by system lives in platform/, one file a system (Name<Os>.cpp, picked by
-#    CMake: Posix, Windows, Web): no other file includes a system's own headers or tests the
-#    system with #if.
+#      platform; draw and sound (on platform); view (on draw and sound); game (on view);
+#      settings (on platform); app (on game and settings); the sound module, sound/module,
+#      includes none of them but the wave reader of sound/, and only sound/ loads it;
+#      generated data the code names (assets/) belongs to none;
+#  - what differs by system lives in a system's folder of a layer (posix/, windows/, web/;
+#    none/ for a system that has nothing to do), one file a service, picked by CMake: no other
+#    file includes a system's own headers or tests the system with #if. Every service a
+#    system's folder implements has a file for each system, its own or the shared none/ one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-declare -A allowed=(
-    [platform]="platform platform/audio"
-    [platform/audio]=""
-    [view]="view platform"
-    [game]="game view platform"
-    [settings]="settings platform"
-    [app]="app settings game view platform"
+# A layer's folders, and the layers below it.
+declare -A folders=(
+    [platform]="platform platform/posix platform/windows platform/web platform/none"
+    [draw]="draw"
+    [sound]="sound sound/posix sound/windows sound/web"
+    [sound/module]="sound/module"
+    [view]="view"
+    [game]="game"
+    [settings]="settings settings/format"
+    [app]="app"
+)
+declare -A below=(
+    [platform]=""
+    [draw]="platform"
+    [sound]="platform sound/module"
+    [sound/module]="sound"
+    [view]="draw sound platform"
+    [game]="view draw sound platform"
+    [settings]="platform"
+    [app]="settings game view draw sound platform"
 )
 bad=0
 complain() {
     echo "$1"
     bad=1
 }
-for layer in "${!allowed[@]}"; do
-    for file in "$layer"/*.h "$layer"/*.cpp; do
-        [[ -e $file ]] || continue
-        while IFS=: read -r line text; do
-            included=$(sed -E 's/^#include "(platform\/audio|[a-z]+)\/.*/\1/' <<<"$text")
-            [[ $included == assets || " ${allowed[$layer]} " == *" $included "* ]] ||
-                complain "$file:$line: the $layer layer includes a header of the $included layer: $text"
-        done < <(grep -n -E '^#include "[a-z]+/' "$file" || true)
+# The layer a header belongs to, from its path ("sound/module/AudioModule.h" -> sound/module).
+layer_of() {
+    local layer folder
+    for layer in "${!folders[@]}"; do
+        for folder in ${folders[$layer]}; do
+            [[ ${1%/*} == "$folder" ]] && {
+                echo "$layer"
+                return
+            }
+        done
+    done
+    echo "${1%%/*}"
+}
+sources=()
+for layer in "${!folders[@]}"; do
+    for folder in ${folders[$layer]}; do
+        for file in "$folder"/*.h "$folder"/*.cpp; do
+            [[ -e $file ]] || continue
+            sources+=("$file")
+            while IFS=: read -r line text; do
+                header=$(sed -E 's/^#include "([^"]+)".*/\1/' <<<"$text")
+                included=$(layer_of "$header")
+                [[ $included == "$layer" || $included == assets ||
+                    " ${below[$layer]} " == *" $included "* ]] ||
+                    complain "$file:$line: the $layer layer includes a header of the $included layer: $text"
+            done < <(grep -n -E '^#include "[a-z]+/' "$file" || true)
+        done
     done
 done
+# Folders of the layers that no layer above names: a new folder is given its layer here.
+for folder in $(find app game view draw sound settings platform -type d | sort); do
+    known=0
+    for layer in "${!folders[@]}"; do
+        [[ " ${folders[$layer]} " == *" $folder "* ]] && known=1
+    done
+    ((known)) || complain "$folder: a folder of no layer (tools/check-layers.sh names each layer's folders)"
+done
 
-# The system's own headers and conditionals: only in the per-system files of platform/.
+# The system's own headers and conditionals: only in the system folders.
 os_headers='^#include <(windows\.h|io\.h|unistd\.h|fcntl\.h|csignal|signal\.h|sys/[a-z_]+\.h|emscripten[a-z0-9_/]*\.h)>'
 os_tests='^#\s*(if|ifdef|ifndef|elif).*(Q_OS_|_WIN32|_WIN64|__linux__|__unix__|__APPLE__|__MINGW|__EMSCRIPTEN__)'
-for file in app/*.[ch]* game/*.[ch]* view/*.[ch]* settings/*.[ch]* platform/*.[ch]* platform/audio/*.[ch]*; do
-    [[ $file =~ ^platform/[A-Za-z]+(Posix|Windows|Web)\.cpp$ ]] && continue
+for file in "${sources[@]}"; do
+    [[ $file =~ /(posix|windows|web)/[A-Za-z]+\.cpp$ ]] && continue
     while IFS=: read -r line text; do
-        complain "$file:$line: a system's own header outside a per-system file of platform/: $text"
+        complain "$file:$line: a system's own header outside a system's folder: $text"
     done < <(grep -n -E "$os_headers" "$file" || true)
     while IFS=: read -r line text; do
-        complain "$file:$line: a test of the system outside a per-system file of platform/: $text"
+        complain "$file:$line: a test of the system outside a system's folder: $text"
     done < <(grep -n -E "$os_tests" "$file" || true)
 done
-# Per-system files live in platform/ and come in pairs: an interface is implemented for every
-# system the game builds on.
-for file in app/*.cpp game/*.cpp view/*.cpp settings/*.cpp; do
+# A service is a header with a .cpp of the same name in a system's folder below it (a system's
+# folder may also keep headers of its own, which only its files include); none/ holds services
+# only. Every service has a file for every system, its own or the shared none/ one.
+for file in "${sources[@]}"; do
+    [[ $file =~ ^(.+)/(posix|windows|web|none)/([A-Za-z]+)\.(cpp|h)$ ]] || continue
+    parent=${BASH_REMATCH[1]} system=${BASH_REMATCH[2]} service=${BASH_REMATCH[3]}
+    if [[ ! -e $parent/$service.h || ${BASH_REMATCH[4]} == h ]]; then
+        [[ ${BASH_REMATCH[4]} == h && $system != none ]] ||
+            complain "$file: no service of that name ($parent/$service.h)"
+        continue
+    fi
+    for system in posix windows web; do
+        [[ -e $parent/$system/$service.cpp || -e $parent/none/$service.cpp ]] ||
+            complain "$file: no file of $service for $system ($parent/$system/$service.cpp or $parent/none/$service.cpp)"
+    done
+done
+# Per-system files live in the system folders, nowhere else (app/ included: every system
+# shows its dialogs the same way).
+for file in "${sources[@]}"; do
+    [[ $file =~ /(posix|windows|web|none)/ ]] && continue
     [[ $file =~ (Posix|Windows|Web)\.cpp$ ]] &&
-        complain "$file: a per-system file outside platform/"
+        complain "$file: a per-system file outside a system's folder"
 done
-for file in platform/*Posix.cpp platform/*Windows.cpp platform/*Web.cpp; do
-    [[ -e $file ]] || continue
-    base=${file%Posix.cpp}
-    base=${base%Windows.cpp}
-    base=${base%Web.cpp}
-    [[ -e ${base}Posix.cpp && -e ${base}Windows.cpp && -e ${base}Web.cpp ]] ||
-        complain "$file: no counterpart for another system (${base}Posix.cpp, ${base}Windows.cpp, ${base}Web.cpp)"
-done
-# The design page's file list names every module of the layers, and nothing that is gone.
-files_section=$(sed -n '/^## Files$/,/^## /p' docs/DESIGN.md)
-listed=$(grep -o -E '`[A-Za-z]+(\.h|\.cpp)?`' <<<"$files_section" | tr -d '`' | sed -E 's/\.(h|cpp)$//' | sort -u)
-for file in app/*.[ch]* game/*.[ch]* view/*.[ch]* settings/*.[ch]* platform/*.[ch]* platform/audio/*.[ch]*; do
-    module=$(basename "$file")
-    module=${module%.*}
-    module=${module%Posix}
-    module=${module%Windows}
-    module=${module%Web}
-    grep -qx "$module" <<<"$listed" || complain "$file: not in docs/DESIGN.md's list of files"
-done
-for module in $listed; do
-    [[ $module == Posix || $module == Windows || $module == Web ]] && continue
-    compgen -G "*/$module.*" >/dev/null || compgen -G "*/${module}Posix.cpp" >/dev/null ||
-        compgen -G "platform/audio/$module.*" >/dev/null ||
-        complain "docs/DESIGN.md lists $module, which no layer has"
-done
-((bad == 0)) && echo "layers: every include points downwards; system code is in platform/'s per-system files"
+((bad == 0)) && echo "layers: every include points downwards; system code is in the system folders"
 exit $bad

@@ -2,8 +2,8 @@
 // its copy to the window.
 #pragma once
 
-#include "platform/Bitmap.h"
-#include "platform/ImageList.h"
+#include "draw/Bitmap.h"
+#include "draw/ImageList.h"
 #include "platform/Types.h"
 
 // The play field: the window's client area, the table's bounds and the bitmap's size.

@@ -3,7 +3,7 @@
 
 #include "platform/Application.h"
 #include "platform/Files.h"
-#include "platform/WavePlayer.h"
+#include "sound/WavePlayer.h"
 
 TGameSound* GameSound = nullptr;
 

@@ -7,7 +7,7 @@
 #include "app/PlayField.h"
 #include "game/MarkUnit.h"
 #include "platform/Application.h"
-#include "platform/WavePlayer.h"
+#include "sound/WavePlayer.h"
 
 #include <QAccessible>
 #include <QApplication>

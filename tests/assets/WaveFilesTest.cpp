@@ -3,8 +3,6 @@
 #include "TestSupport.h"
 #include "TestSystem.h"
 
-#include "platform/WavePlayer.h"
-
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -122,7 +120,7 @@ TEST_P(ShippedWave, DecodesForTheDevice) {
     const TWave wave = ParseWave(file);
     ASSERT_EQ(wave.Error, "");
     const std::vector<uint8_t> decoded =
-        WavePlayer::Decode(reinterpret_cast<const uint8_t*>(file.constData()), size_t(file.size()));
+        DecodeAsThePlayer(reinterpret_cast<const uint8_t*>(file.constData()), size_t(file.size()));
     const double frames = double(wave.Samples.size()) * 44100 / wave.SampleRate;
     EXPECT_NEAR(double(decoded.size()) / 4, frames, frames / 100);
 }

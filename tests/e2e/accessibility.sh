@@ -29,7 +29,7 @@ if [[ -z "${A11Y_SESSION:-}" ]]; then
     A11Y_SESSION=1 exec dbus-run-session -- "$0" "$@"
 fi
 
-source "$here/lib.sh"
+source "$here/lib/desktop.sh"
 build=$(cd "$1" && pwd)
 begin_test
 GAME_LOG=$E2E_SHOTS/accessibility-game.log
@@ -54,7 +54,7 @@ finish() {
 trap finish EXIT
 
 reader() {
-    "$python" "$here/accessibility.py" "$@"
+    "$python" "$here/lib/accessibility.py" "$@"
 }
 # Asks the accessibility bus itself: `dbus-send` arguments $@.
 a11y_bus() {
@@ -85,7 +85,7 @@ registry_up() {
 wait_until 5 registry_up || fail "the accessibility registry did not start"
 
 # A listener from the start, as a screen reader would be.
-"$python" "$here/accessibility.py" listen "$work/descriptions.txt" >"$work/listener.out" 2>&1 &
+"$python" "$here/lib/accessibility.py" listen "$work/descriptions.txt" >"$work/listener.out" 2>&1 &
 LISTENER_PID=$!
 wait_until 5 grep -q listening "$work/listener.out" || fail "the listener did not start"
 

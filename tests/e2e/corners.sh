@@ -5,7 +5,7 @@
 # edge; a position saved near the screen's corner opens with the whole window on the screen; the
 # value dialog reopens where it was; the shipped cues are heard. Sound goes to SDL's disk driver, so what was played can be read back.
 # Run inside `xvfb-run -a`. Usage: corners.sh <build folder>
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib/desktop.sh"
 build=$(cd "$1" && pwd)
 begin_test
 GAME_LOG=$E2E_SHOTS/corners-game.log

@@ -2,7 +2,7 @@
 # An installed copy: `cmake --install` into a temporary prefix, then the installed game starts
 # from there in a real window and shows its title screen. Run inside `xvfb-run -a`.
 # Usage: installed.sh <build folder>
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib/desktop.sh"
 build=$(cd "$1" && pwd)
 # The installed copy goes into the test's scratch folder, beside its runtime folder: without
 # one of its own the game's Qt made /tmp/runtime-root and left it there.

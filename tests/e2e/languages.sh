@@ -6,7 +6,7 @@
 # and the Ready banner are not English, and that the play field is not mirrored right to left.
 # Run inside `xvfb-run -a`.
 # Usage: languages.sh <build folder>
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib/desktop.sh"
 build=$(cd "$1" && pwd)
 begin_test
 start_wm

@@ -7,8 +7,8 @@
 # screenshots; mutter-remote.py speaks to both. A short game runs in between: Ready by a key,
 # a click starts it, the pointer leaving the table ends it.
 # Usage: mutter.sh <build folder>
-source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/wayland-lib.sh"
+source "$(dirname "$0")/lib/desktop.sh"
+source "$(dirname "$0")/lib/wayland.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 for tool in mutter dbus-run-session pipewire wireplumber gst-launch-1.0; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (tools/setup-deps.sh test)"; exit 77; }
@@ -32,7 +32,7 @@ wireplumber &
 exec mutter --headless --wayland --no-x11 --virtual-monitor 1024x768 --wayland-display=$display
 EOF
 # The user may not be able to read the source tree (a checkout in root's home).
-cp "$here/mutter-remote.py" "$home/"
+cp "$here/lib/mutter-remote.py" "$home/"
 hand_over
 
 # Mutter's and PipeWire's messages, and the remote client's with how each grab's stream went,

@@ -5,7 +5,7 @@
 # the per-user settings file, started from the copy an administrator left in the game folder.
 # Purges the package at the end, also when a check fails; it installs nothing else.
 # Runs as root inside `xvfb-run -a`. Usage: package.sh <source folder>
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib/desktop.sh"
 source_dir=$(cd "$1" && pwd)
 game_dir=/usr/lib/games/platterdash
 work="" GAME_PID="" WM_PID=""

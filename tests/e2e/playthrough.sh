@@ -8,7 +8,7 @@
 # sitting. The sound module and libSDL2 must not be mapped on the title screen, and must be once
 # the game runs.
 # Run inside `xvfb-run -a`. Usage: playthrough.sh <build folder>
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib/desktop.sh"
 build=$(cd "$1" && pwd)
 begin_test
 GAME_LOG=$E2E_SHOTS/playthrough-game.log

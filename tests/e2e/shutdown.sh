@@ -4,7 +4,7 @@
 # moment the window exists, while the program may still be starting. Every run must end by itself
 # (within 15 s) with exit code 0 and leave a freshly written Settings.ini (the teardown ran to its end).
 # Run inside `xvfb-run -a`. Usage: shutdown.sh <build folder> [cycles, default 100]
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib/desktop.sh"
 build=$(cd "$1" && pwd)
 cycles=${2:-100}
 begin_test

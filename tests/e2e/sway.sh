@@ -6,8 +6,8 @@
 # settings with the new high score and the window position the file held. The headless backend
 # has no pointer of its own: wayvnc serves one, driven by vnc-pointer.py.
 # Usage: sway.sh <build folder>
-source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/wayland-lib.sh"
+source "$(dirname "$0")/lib/desktop.sh"
+source "$(dirname "$0")/lib/wayland.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 for tool in sway swaymsg grim wayvnc wtype python3; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (tools/setup-deps.sh test)"; exit 77; }
@@ -19,7 +19,7 @@ printf '[Settings]\r\nValues=250,0,0,0,0,6,0,300,200,\r\n\r\n' >"$settings"
 printf 'output HEADLESS-1 resolution 1024x768\nxwayland disable\n' >"$home/sway.config"
 user_env+=(WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1)
 # The user may not be able to read the source tree (a checkout in root's home).
-cp "$here/vnc-pointer.py" "$home/"
+cp "$here/lib/vnc-pointer.py" "$home/"
 hand_over
 
 spawn "$work/sway.log" sway -c "$home/sway.config"

@@ -5,7 +5,7 @@
 # Installed where the player cannot write, with no per-user file yet, two copies ended by one
 # signal (a logout) keep both what the one changed and what the other did.
 # Run inside `xvfb-run -a`. Usage: twocopies.sh <build folder>
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib/desktop.sh"
 build=$(cd "$1" && pwd)
 begin_test
 A_PID="" B_PID=""

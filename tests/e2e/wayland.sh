@@ -7,8 +7,8 @@
 # no program where its window is: the position saved must be the one the file held, or with
 # none one that puts the window on the screen, never the compositor's placeholder.
 # Usage: wayland.sh <build folder>
-source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/wayland-lib.sh"
+source "$(dirname "$0")/lib/desktop.sh"
+source "$(dirname "$0")/lib/wayland.sh"
 begin_wayland_test "$1"
 shots=$home/shots
 mkdir "$shots"

@@ -5,7 +5,7 @@
 # also when openbox is slow to start (here it waits two seconds first, as on a machine busy with
 # builds); and once it has ended, what needs it fails at once and says so.
 # Run inside `xvfb-run -a`. Usage: windowmanager.sh <build folder> (unused)
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib/desktop.sh"
 begin_test
 
 xprop -root -f PLATTERDASH_KEPT 8s -set PLATTERDASH_KEPT yes

@@ -1,11 +1,11 @@
 // The rules: modes, clicks, keys, score, high score, cursor and presenting.
 #include "TestSupport.h"
 
+#include "draw/Screen.h"
 #include "game/DishUnit.h"
 #include "game/ForkUnit.h"
 #include "platform/Application.h"
 #include "platform/Random.h"
-#include "platform/Screen.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>

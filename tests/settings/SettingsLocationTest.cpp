@@ -2,8 +2,8 @@
 #include "TestSupport.h"
 #include "TestSystem.h"
 
-#include "platform/IniFile.h"
 #include "settings/SettingsFile.h"
+#include "settings/format/IniFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -8,8 +8,8 @@
 #include "game/Palette.h"
 #include "game/TableUnit.h"
 
-#include "platform/Bitmap.h"
-#include "platform/ImageList.h"
+#include "draw/Bitmap.h"
+#include "draw/ImageList.h"
 
 #include <QDir>
 #include <QImage>

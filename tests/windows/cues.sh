@@ -7,7 +7,7 @@
 # heard. The null sink renders ahead and rewinds for a new stream, which its monitor does not
 # follow (a short cue would go unrecorded): it runs without rewinds.
 # Run inside `xvfb-run -a`. Usage: cues.sh <template folder> <deploy folder>
-source "$(dirname "$0")/window-lib.sh"
+source "$(dirname "$0")/lib/window.sh"
 begin_wine_test "$1" "$2"
 for tool in pulseaudio parec python3; do
     command -v $tool >/dev/null || fail "$tool is missing: tools/setup-deps.sh test installs it"
@@ -68,7 +68,7 @@ recorded_past "$over" $cue_frames
 wait_until 5 result_band || fail "no result banner after the pointer left"
 
 sound=$game/Sound
-python3 "$(dirname "$0")/find-cues.py" "$recording" 44100 2 "$sound/Score.wav:$score" \
+python3 "$(dirname "$0")/lib/find-cues.py" "$recording" 44100 2 "$sound/Score.wav:$score" \
     "$sound/Miss.wav:$miss" "$sound/GameOver.wav:$over" || fail "the cues were not heard as asked"
 wmctrl -c Platterdash
 expect_game_exit

@@ -6,7 +6,7 @@
 # click lands on the dish under the pointer. Screenshots of the title, a game and the value
 # dialog go to E2E_SHOTS.
 # Run inside `xvfb-run -a`. Usage: dpi.sh <template folder> <deploy folder> [DPI, default 144]
-source "$(dirname "$0")/window-lib.sh"
+source "$(dirname "$0")/lib/window.sh"
 begin_wine_test "$1" "$2"
 dpi=${3:-144}
 scale=$(((dpi + 48) / 96)) # the whole number nearest dpi / 96, halves up

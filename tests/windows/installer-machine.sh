@@ -13,7 +13,7 @@
 # shows them, and what Windows would make of them stays unproven here.
 # Run inside `xvfb-run -a`.
 # Usage: installer-machine.sh <template folder> <deploy folder> <setup.exe> <Build.nsh>
-source "$(dirname "$0")/installer-test-lib.sh"
+source "$(dirname "$0")/lib/installer.sh"
 begin_installer_test "$@"
 probe="Z:$work/winprobe.exe"
 cp "$5" "$work/winprobe.exe"

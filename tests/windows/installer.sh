@@ -9,7 +9,7 @@
 # installer put there, keeping the player's settings.
 # Run inside `xvfb-run -a`.
 # Usage: installer.sh <template folder> <deploy folder> <setup.exe> <Build.nsh>
-source "$(dirname "$0")/installer-test-lib.sh"
+source "$(dirname "$0")/lib/installer.sh"
 begin_installer_test "$@"
 
 # --- 1.0.0, silently, for the player.

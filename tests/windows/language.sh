@@ -5,7 +5,7 @@
 # G Anzahl Gabeln..., whose value dialog is captioned in German; none of these letters is an
 # English one. Screenshots of the open menu and the dialog go to E2E_SHOTS.
 # Run inside `xvfb-run -a`. Usage: language.sh <template folder> <deploy folder>
-source "$(dirname "$0")/window-lib.sh"
+source "$(dirname "$0")/lib/window.sh"
 begin_wine_test "$1" "$2"
 
 GAME_LOG_NAME=wine-german.log start_wine_game LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8

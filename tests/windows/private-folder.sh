@@ -3,7 +3,7 @@
 # in root's home), and removes it again: Wine, run as the tests' user, must boot there. Skipped
 # (77) unless run as root, where the tests' user is another.
 set -euo pipefail
-source "$(dirname "$0")/wine-lib.sh"
+source "$(dirname "$0")/lib/wine.sh"
 [[ -n $wine_owner ]] || { echo "not root: the tests' user owns its folders"; exit 77; }
 private=$(mktemp -d)
 trap 'rm -rf "$private"' EXIT

@@ -9,7 +9,7 @@
 # %LOCALAPPDATA%\Platterdash\Settings.ini instead, started from the copy beside the executable
 # and read again at the next start, and no box tells the player anything.
 # Run inside `xvfb-run -a`. Usage: settings.sh <template folder> <deploy folder> <winprobe.exe>
-source "$(dirname "$0")/window-lib.sh"
+source "$(dirname "$0")/lib/window.sh"
 begin_wine_test "$1" "$2"
 cp "$3" "$work/winprobe.exe"
 wine_hand_over "$work/winprobe.exe"

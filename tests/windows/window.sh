@@ -5,7 +5,7 @@
 # saves Settings.ini beside the executable, byte for byte as on Linux; the next start opens the
 # window where the last one was (Restore Position, turned on through the menu). Screenshots of each screen go to E2E_SHOTS.
 # Run inside `xvfb-run -a`. Usage: window.sh <template folder> <deploy folder>
-source "$(dirname "$0")/window-lib.sh"
+source "$(dirname "$0")/lib/window.sh"
 begin_wine_test "$1" "$2"
 
 # Games without forks at four steps a second: no fork covers a dish. Restore Position off: the

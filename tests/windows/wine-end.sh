@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# wine_end (wine-lib.sh) fails a test whose prefix's server left its folder in /tmp, and only
+# wine_end (lib/wine.sh) fails a test whose prefix's server left its folder in /tmp, and only
 # then. Each case makes a bare prefix (a folder is all a wineserver needs) and runs its server
 # for a moment: with the test's TMPDIR, beside a stale folder of the same name that an earlier
 # session left in /tmp (a removed prefix's inode soon becomes a new prefix's), another user's or
@@ -7,7 +7,7 @@
 # whose server folder in /tmp is. Whatever a case leaves in /tmp goes with it.
 # Usage: wine-end.sh
 set -euo pipefail
-source "$(dirname "$0")/wine-lib.sh"
+source "$(dirname "$0")/lib/wine.sh"
 work=$(mktemp -d)
 chmod 755 "$work"
 uid=$("${wine_as_user[@]}" id -u)

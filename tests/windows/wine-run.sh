@@ -8,7 +8,7 @@
 # Usage: wine-run.sh --template <folder> --libraries <folder> [--writes <folder>]...
 #                    <program.exe> [arguments...]
 set -euo pipefail
-source "$(dirname "$0")/wine-lib.sh"
+source "$(dirname "$0")/lib/wine.sh"
 template="" libraries="" writes=()
 while [[ ${1:-} == --* ]]; do
     case $1 in

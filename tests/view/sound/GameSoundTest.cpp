@@ -1,7 +1,7 @@
 // The sound cues, heard through SDL's "disk" audio driver: what the device played lands in a file.
 #include "TestSupport.h"
 
-#include "platform/WavePlayer.h"
+#include "sound/WavePlayer.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,0 @@
-// The window manager places the windows, on screens far larger than any box of the game.
-#include "platform/WindowPlacement.h"
-
-void PlaceNewWindows() {}
-
-bool BoxesKeptInMainWindow() { return false; }

@@ -1,0 +1,78 @@
+// The wave reader every player decodes from: the format and the samples of well-formed files,
+// what a truncated or lying header leaves, and nothing for what is no wave.
+#include "TestSupport.h"
+
+#include "sound/WaveFile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::optional<TWaveFile> Read(const QByteArray& bytes) {
+    return ReadWaveFile(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+}
+
+} // namespace
+
+TEST(WaveFileTest, ReadsTheFormatAndFindsTheSamples) {
+    QByteArray bytes = MakeWave(1000, 10);
+    bytes.append("LIST", 4).append("\x03\0\0\0abc\0", 8); // an odd chunk after the data, padded
+    const auto wave = Read(bytes);
+    ASSERT_TRUE(wave);
+    EXPECT_EQ(wave->Encoding, 1);
+    EXPECT_EQ(wave->Channels, 1);
+    EXPECT_EQ(wave->Rate, 44100u);
+    EXPECT_EQ(wave->Bits, 16);
+    EXPECT_EQ(wave->FrameBytes(), 2u);
+    EXPECT_EQ(wave->Samples, reinterpret_cast<const uint8_t*>(bytes.constData()) + 44);
+    EXPECT_EQ(wave->SampleBytes, 20u);
+    EXPECT_TRUE(wave->ChunksFit);
+}
+
+TEST(WaveFileTest, TruncatedOrLyingChunksKeepWhatTheBufferHolds) {
+    const QByteArray good = MakeWave(1000, 10);
+    QByteArray huge = good;
+    huge[43] = char(0xFC); // the data chunk claims almost 4 GiB
+    QByteArray lyingTail = good;
+    lyingTail.append("junk", 4).append("\xff\xff\xff\x7f", 4); // a later chunk claims 2 GiB
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+        size_t SampleBytes;
+        bool ChunksFit;
+    } cases[] = {
+        {"cut in the samples", good.left(49), 5, false},
+        {"data claims 4 GiB", huge, 20, false},
+        {"a later chunk claims 2 GiB", lyingTail, 20, false},
+    };
+    for (const auto& c : cases) {
+        const auto wave = Read(c.Bytes);
+        ASSERT_TRUE(wave) << c.Name;
+        EXPECT_EQ(wave->SampleBytes, c.SampleBytes) << c.Name;
+        EXPECT_EQ(wave->ChunksFit, c.ChunksFit) << c.Name;
+    }
+}
+
+TEST(WaveFileTest, NothingForWhatIsNoWave) {
+    const QByteArray good = MakeWave(1000, 10);
+    QByteArray notWave = good;
+    notWave[8] = 'X';
+    // The data chunk first, the format chunk after it.
+    const QByteArray dataFirst = good.left(12) + good.mid(36) + good.mid(12, 24);
+    QByteArray shortFormat = good;
+    shortFormat[16] = 14; // a format chunk of 14 bytes
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+    } cases[] = {
+        {"empty", QByteArray()},
+        {"garbage", QByteArray("garbage, not a wave file at all")},
+        {"no WAVE", notWave},
+        {"cut in the header", good.left(30)},
+        {"no data chunk", good.left(36)},
+        {"data before the format", dataFirst},
+        {"a format chunk too short", shortFormat},
+    };
+    for (const auto& c : cases) EXPECT_FALSE(Read(c.Bytes)) << c.Name;
+    EXPECT_FALSE(ReadWaveFile(nullptr, 100));
+}
