@@ -25,7 +25,13 @@ RESULT_PAUSE = 0.8
 
 
 def running(game, image):
-    return game.field.pixel(image, 0, 0) == LIGHT_GREEN and not game._result_shown(image)
+    """A running game's table (light at every corner, where the other screens' cloth is darker)
+    without the result band. One corner alone could be a fork's or a dish's passing over it (a
+    miss sends a fork in across an edge), never all four at once."""
+    corners = ((0, 0), (FIELD_WIDTH - 1, 0), (0, FIELD_HEIGHT - 1),
+               (FIELD_WIDTH - 1, FIELD_HEIGHT - 1))
+    return (any(game.field.pixel(image, x, y) == LIGHT_GREEN for x, y in corners)
+            and not game._result_shown(image))
 
 
 def new_game(game, x, y):
