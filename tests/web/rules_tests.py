@@ -10,6 +10,7 @@ Usage: rules_tests.py TEST DEPLOY_FOLDER SCREENS_FOLDER
 Tests: edges, background, keys, touch.
 """
 import sys
+import time
 
 from PIL import ImageChops
 
@@ -19,10 +20,18 @@ from page_tests import (CLOTH, FIELD_HEIGHT, FIELD_WIDTH, INIT_SCRIPT, LIGHT_GRE
 
 # Games without forks at ten steps a second: a click mark lives 1.2 s.
 QUICK_TABLE = '100,0,0,0,0,6,-1,0,0,'
+# How long the result stays before a tap on it starts the next game, s (app/Touch.cpp).
+RESULT_PAUSE = 0.8
 
 
 def running(game, image):
-    return game.field.pixel(image, 0, 0) == LIGHT_GREEN and not game._result_shown(image)
+    """A running game's table (light at every corner, where the other screens' cloth is darker)
+    without the result band. One corner alone could be a fork's or a dish's passing over it (a
+    miss sends a fork in across an edge), never all four at once."""
+    corners = ((0, 0), (FIELD_WIDTH - 1, 0), (0, FIELD_HEIGHT - 1),
+               (FIELD_WIDTH - 1, FIELD_HEIGHT - 1))
+    return (any(game.field.pixel(image, x, y) == LIGHT_GREEN for x, y in corners)
+            and not game._result_shown(image))
 
 
 def new_game(game, x, y):
@@ -282,9 +291,15 @@ def test_touch(game):
     session.tap(3, 3)
     mark_frames(game, 192, 3, 3)
     game.leave_field()
-    # Taps on the result until the next game is ready: the result's pause first lets it be seen.
-    wait_until('Ready after taps on the result', lambda: game.tap_field(192, 160)
-               or game._ready_shown(game.shot()), 10, every=0.2)
+    # One tap on the result once it has been shown for its pause starts Ready. The game times
+    # the pause from the result's first frame, which came before the screenshot that saw it,
+    # so the pause has passed once as long has gone by since. Only one: Ready may be drawn
+    # well after a tap has started it, and a further tap in Ready would start the game.
+    seen = time.monotonic()
+    wait_until('the result to have been shown for its pause',
+               lambda: time.monotonic() - seen >= RESULT_PAUSE)
+    game.tap_field(192, 160)
+    wait_until('Ready after a tap on the result', lambda: game._ready_shown(game.shot()))
     game.hide_page()
     speed = (game.stored_settings() or '').partition('Values=')[2].partition(',')[0]
     if speed != '300':
