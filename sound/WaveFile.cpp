@@ -9,6 +9,9 @@ namespace {
 
 uint32_t Le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
 uint16_t Le16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
+void PutLe32(uint8_t* p, uint64_t value) {
+    for (int i = 0; i < 4; ++i) p[i] = uint8_t(value >> (8 * i));
+}
 
 } // namespace
 
@@ -46,4 +49,16 @@ std::optional<TWaveFile> ReadWaveFile(const uint8_t* data, size_t size) {
     }
     if (!haveData) return std::nullopt;
     return wave;
+}
+
+std::vector<uint8_t> FittedWaveFile(const uint8_t* data, size_t size) {
+    const std::optional<TWaveFile> wave = ReadWaveFile(data, size);
+    if (!wave) return {};
+    const size_t end = size_t(wave->Samples - data) + wave->SampleBytes;
+    std::vector<uint8_t> fitted(data, data + end);
+    // The data chunk's header stands right before its samples; the header's length counts all
+    // that follows its first 8 bytes.
+    PutLe32(fitted.data() + (wave->Samples - data) - 4, wave->SampleBytes);
+    PutLe32(fitted.data() + 4, end - 8);
+    return fitted;
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 struct TWaveFile {
     // The format chunk's encoding: 1 integer PCM, 3 IEEE float; anything else as the file says.
@@ -31,3 +32,9 @@ struct TWaveFile {
 // header, a format chunk of at least 16 bytes and, after it, a data chunk. Nothing for anything
 // else; chunks are walked to the end of the buffer (their lengths padded to even ones).
 std::optional<TWaveFile> ReadWaveFile(const uint8_t* data, size_t size);
+
+// A copy of the wave file in `data` that claims no byte it does not hold: everything up to the
+// end of its first data chunk's samples, the data chunk's and the header's lengths set to what
+// the copy holds (chunks after the samples left out). For a player that reads the file as its
+// header says (PlaySound), which so never reads past its end; empty for what is no wave.
+std::vector<uint8_t> FittedWaveFile(const uint8_t* data, size_t size);

@@ -3,6 +3,8 @@
 // reads the wave file as it is: nothing is decoded here.
 #include "sound/WavePlayer.h"
 
+#include "sound/WaveFile.h"
+
 #include <mutex>
 
 #include <windows.h>
@@ -34,11 +36,10 @@ bool IsOpen() { return false; }
 bool Play(const uint8_t* data, size_t size) {
     std::lock_guard lock(mutex);
     StopLocked();
-    if (data == nullptr || size == 0) {
-        playing.clear();
-        return false;
-    }
-    playing.assign(data, data + size);
+    // PlaySound reads the file as its header says: a header that claims more than the file
+    // holds would have it read past the end of the copy.
+    playing = FittedWaveFile(data, size);
+    if (playing.empty()) return false;
     // No default sound for a file that does not play: it stays silent, as elsewhere.
     return ::PlaySoundW(reinterpret_cast<LPCWSTR>(playing.data()), nullptr,
                         SND_MEMORY | SND_NODEFAULT | SND_ASYNC) != FALSE;
