@@ -12,5 +12,3 @@ void PlaceNewWindows();
 // screen: in a web page, where the canvas is the game's window and no larger; not on the
 // desktops, whose screens are far larger and whose window managers place the boxes.
 bool BoxesKeptInMainWindow();
-// One file a system implements these (WindowPlacementPosix.cpp, WindowPlacementWindows.cpp,
-// WindowPlacementWeb.cpp).
