@@ -16,7 +16,7 @@ import subprocess
 import sys
 import tempfile
 
-from browser import Failure, ProjectServer, Session, wait_until
+from browser import Failure, ProjectServer, Session, run_test, wait_until
 from page_tests import INIT_SCRIPT, QUIET_TABLE, Field, Game, menu_bar, settings_text
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -181,20 +181,7 @@ TESTS = {'offline': test_offline, 'offline_language': test_offline_language,
 def main():
     name, deploy, screens = sys.argv[1], sys.argv[2], sys.argv[3]
     session = ServedSession(deploy, screens, init_script=INIT_SCRIPT)
-    try:
-        TESTS[name](Game(session))
-        errors = session.console_errors()
-        if errors:
-            raise Failure('the browser\'s console showed errors:\n  ' + '\n  '.join(errors))
-    except Failure as failure:
-        session.screenshot(f'web-failed-{name}')
-        print(f'FAIL {name}: {failure}')
-        print('console:\n  ' + '\n  '.join(session.console_messages()[-40:]))
-        return 1
-    finally:
-        session.close()
-    print(f'PASS {name}')
-    return 0
+    return run_test(session, name, lambda: TESTS[name](Game(session)))
 
 
 if __name__ == '__main__':

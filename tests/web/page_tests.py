@@ -15,7 +15,7 @@ import wave
 
 from PIL import ImageChops
 
-from browser import Failure, Session, wait_until
+from browser import Failure, Session, run_test, wait_until
 
 FIELD_WIDTH, FIELD_HEIGHT = 384, 320
 # The tablecloth's three greens and the banners' white (game/Palette.h), and the creature on the
@@ -733,25 +733,14 @@ def main():
     name, deploy, screens = sys.argv[1], sys.argv[2], sys.argv[3]
     languages = 'de-DE,de' if name == 'german' else 'en-US,en'
     session = Session(deploy, screens, languages=languages, init_script=INIT_SCRIPT)
-    try:
+
+    def test():
         game = Game(session)
-        test = TESTS[name]
         if name == 'cues':
-            test(game, deploy)
+            TESTS[name](game, deploy)
         else:
-            test(game)
-        errors = session.console_errors()
-        if errors:
-            raise Failure('the browser\'s console showed errors:\n  ' + '\n  '.join(errors))
-    except Failure as failure:
-        session.screenshot(f'web-failed-{name}')
-        print(f'FAIL {name}: {failure}')
-        print('console:\n  ' + '\n  '.join(session.console_messages()[-40:]))
-        return 1
-    finally:
-        session.close()
-    print(f'PASS {name}')
-    return 0
+            TESTS[name](game)
+    return run_test(session, name, test)
 
 
 if __name__ == '__main__':
