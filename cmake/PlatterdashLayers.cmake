@@ -36,4 +36,12 @@ function(platterdash_services target)
                 "${folder}/none/${service}.cpp")
         endif()
     endforeach()
+    # Which file serves is learnt here, as CMake runs: a file added to or taken from the
+    # folders (which changes their times) has the build run CMake again.
+    foreach(folder ${PLATTERDASH_SYSTEM} none)
+        if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+            set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+        endif()
+    endforeach()
 endfunction()
