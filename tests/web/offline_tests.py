@@ -100,14 +100,8 @@ def test_offline_language(game):
     session.server.close()
     reopen(game)
     english = menu_bar(game.field, game.shot())
-    before = game.shot()
     # Help > Language...; the rows: the system's language, English, then Deutsch.
-    session.key('h', code='KeyH', key_code=72, modifiers=1)
-    session.key('l', code='KeyL', key_code=76)
-    field = game.field
-    wait_until('the language chooser', lambda: sum(
-        field.pixel(image, x, y) != field.pixel(before, x, y)
-        for image in [game.shot()] for y in range(100, 220, 4) for x in range(100, 284, 4)) > 200)
+    game.open_language_chooser()
     for _ in range(2):
         session.key('ArrowDown', code='ArrowDown', key_code=40)
     game.key('Enter')

@@ -244,6 +244,18 @@ class Game:
         if stored != wanted:
             raise Failure(f'{when} the browser keeps {stored!r}, not {wanted!r}')
 
+    def open_language_chooser(self):
+        """Help > Language..., once the chooser stands over the field; the screen before it."""
+        before = self.shot()
+        self.session.key('h', code='KeyH', key_code=72, modifiers=1)
+        self.session.key('l', code='KeyL', key_code=76)
+        field = self.field
+        wait_until('the language chooser', lambda: sum(
+            field.pixel(image, x, y) != field.pixel(before, x, y)
+            for image in [self.shot()] for y in range(100, 220, 4)
+            for x in range(100, 284, 4)) > 200)
+        return before
+
     def hide_page(self):
         """Shows another tab over the page, so the page is hidden, and brings it back."""
         devtools = self.session.devtools
@@ -560,13 +572,7 @@ def test_language_late(game):
     if any('platterdash_ja' in url for url in requested()):
         raise Failure('an English browser fetched the Japanese translation before it was chosen')
     # Help > Language...: the chooser, with every language's name in its own script.
-    before = game.shot()
-    session.key('h', code='KeyH', key_code=72, modifiers=1)
-    session.key('l', code='KeyL', key_code=76)
-    field = game.field
-    wait_until('the language chooser', lambda: sum(
-        field.pixel(image, x, y) != field.pixel(before, x, y)
-        for image in [game.shot()] for y in range(100, 220, 4) for x in range(100, 284, 4)) > 200)
+    before = game.open_language_chooser()
     game.shot('web-12-language-chooser')
     # The translation is held on its way until the game has been seen going on without it.
     devtools.call('Fetch.enable', patterns=[{'urlPattern': '*platterdash_ja.qm'}])
